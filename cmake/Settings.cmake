@@ -1,0 +1,21 @@
+# The settings of a build. A publisher changes them with -D; the defaults serve the sample library.
+
+set(HOST "http://127.0.0.1:8750" CACHE STRING "Base address of the online service")
+set(ENCRYPTION_KEY "tavelo-demo!" CACHE STRING "The 12 ASCII characters that book packages are scrambled with")
+set(PORTAL_URL "" CACHE STRING "The publisher's web portal; empty for the front page of HOST")
+set(TERMS_OF_USE_URL "" CACHE STRING "The terms of use; empty for /terms on HOST")
+set(YOUTUBE_URL "https://www.youtube.com" CACHE STRING "The site whose /watch page shows YouTube marks")
+
+# In hexadecimal the key passes through command lines and string literals whatever characters it holds.
+string(HEX "${ENCRYPTION_KEY}" ENCRYPTION_KEY_HEX)
+string(LENGTH "${ENCRYPTION_KEY}" key_length)
+if(NOT key_length EQUAL 12 OR NOT ENCRYPTION_KEY_HEX MATCHES "^([0-7][0-9a-f])+$")
+    message(FATAL_ERROR "ENCRYPTION_KEY must be exactly 12 ASCII characters.")
+endif()
+
+if(NOT PORTAL_URL)
+    set(PORTAL_URL "${HOST}/")
+endif()
+if(NOT TERMS_OF_USE_URL)
+    set(TERMS_OF_USE_URL "${HOST}/terms")
+endif()
