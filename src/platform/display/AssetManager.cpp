@@ -1,0 +1,114 @@
+#include "platform/display/AssetManager.h"
+
+#include "platform/system/Background.h"
+#include "platform/system/Files.h"
+#include "platform/system/Trace.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPointer>
+
+namespace tavelo {
+namespace {
+
+constexpr qint64 MAX_IMAGE_PIXELS = 50'000'000;
+
+Result<QImage> readImage(const QString& path) {
+    const Result<QByteArray> bytes = files::read(path);
+    return bytes ? decodeImage(*bytes) : bytes.error();
+}
+
+Result<TextureAtlas> readAtlas(const Texture& image, const QString& descriptorPath) {
+    const Result<QByteArray> descriptor = files::read(descriptorPath);
+    return descriptor ? TextureAtlas::parse(image, *descriptor) : descriptor.error();
+}
+
+} // namespace
+
+Result<QImage> decodeImage(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, bytes.startsWith("\x89PNG") ? "png" : "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(true);
+
+    const QSize size = reader.size();
+    if (qint64(size.width()) * size.height() > MAX_IMAGE_PIXELS)
+        return Error{QString("a picture of %1 x %2 pixels is too large").arg(size.width()).arg(size.height())};
+    QImage image = reader.read();
+    if (image.isNull())
+        return Error{reader.errorString()};
+    return image;
+}
+
+void AssetManager::enqueue(const QString& path, const QString& name) {
+    const QFileInfo file(path);
+    Source& source = queued(name.isEmpty() ? file.completeBaseName() : name);
+    (file.suffix().toLower() == "xml" ? source.descriptorPath : source.imagePath) = path;
+}
+
+void AssetManager::enqueueBytes(const QString& name, const QByteArray& bytes) {
+    queued(name).imageBytes = bytes;
+}
+
+void AssetManager::loadQueue(QObject* owner, Progress progress) {
+    const QList<Source> sources = std::exchange(_queue, {});
+    if (sources.isEmpty()) {
+        QMetaObject::invokeMethod(
+            owner, [progress] { progress(1); }, Qt::QueuedConnection);
+        return;
+    }
+
+    const auto loaded = std::make_shared<QList<Asset>>();
+    const auto onLoaded = [self = QPointer(this), loaded, total = sources.size(), progress](const Asset& asset) {
+        if (!self)
+            return;
+        loaded->append(asset);
+        const double ratio = double(loaded->size()) / double(total);
+        if (loaded->size() == total) {
+            for (const Asset& each : std::exchange(*loaded, {}))
+                self->store(each);
+        }
+        progress(ratio);
+    };
+    for (const Source& source : sources) {
+        runInBackground(
+            owner, [source] { return load(source); }, onLoaded);
+    }
+}
+
+AssetManager::Source& AssetManager::queued(const QString& name) {
+    const auto source = std::ranges::find(_queue, name, &Source::name);
+    return source != _queue.end() ? *source : _queue.emplace_back(Source{name});
+}
+
+AssetManager::Asset AssetManager::load(const Source& source) {
+    const auto failure = [&](const Error& error) {
+        qCWarning(trace).noquote() << "Cannot load the asset" << source.name << "-" << error.message;
+        return Asset{source.name};
+    };
+
+    Result<QImage> image = source.imagePath.isEmpty() ? decodeImage(source.imageBytes) : readImage(source.imagePath);
+    if (!image)
+        return failure(image.error());
+    const Texture texture(std::move(*image));
+    if (source.descriptorPath.isEmpty())
+        return {.name = source.name, .texture = texture};
+
+    Result<TextureAtlas> atlas = readAtlas(texture, source.descriptorPath);
+    if (!atlas)
+        return failure(atlas.error());
+    return {.name = source.name, .atlas = std::make_shared<TextureAtlas>(std::move(*atlas))};
+}
+
+void AssetManager::store(const Asset& asset) {
+    removeTexture(asset.name);
+    removeTextureAtlas(asset.name);
+    if (asset.texture)
+        _textures.insert(asset.name, asset.texture);
+    if (asset.atlas)
+        _atlases.insert(asset.name, asset.atlas);
+}
+
+} // namespace tavelo

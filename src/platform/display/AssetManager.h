@@ -1,0 +1,63 @@
+// The cache of textures and atlases, which decodes them off the user-interface thread. An asset is named after its file
+// without the extension; an image and an XML descriptor of one name in one queue make an atlas.
+#pragma once
+
+#include "platform/display/TextureAtlas.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace tavelo {
+
+class AssetManager : public QObject {
+    Q_OBJECT
+
+public:
+    /// Gets a ratio from 0 to 1. It gets 1 exactly once, after `loadQueue` has returned, also when files failed.
+    using Progress = std::function<void(double)>;
+
+    /// Queues an image or a descriptor. `name` replaces the name of the file, where that could clash.
+    void enqueue(const QString& path, const QString& name = {});
+    /// Queues a JPEG or PNG picture that is already in memory.
+    void enqueueBytes(const QString& name, const QByteArray& bytes);
+
+    /// Loads what has been queued since the last call; several queues may load at once. The assets enter the cache
+    /// together, just before the ratio 1. A file that fails is traced, and leaves its name without an asset. If `owner`
+    /// goes first, the queue is dropped.
+    void loadQueue(QObject* owner, Progress progress);
+
+    /// Empty where there is none. A texture stays valid for whoever holds it, also after it is removed or replaced.
+    Texture getTexture(const QString& name) const { return _textures.value(name); }
+    std::shared_ptr<const TextureAtlas> getTextureAtlas(const QString& name) const { return _atlases.value(name); }
+
+    void removeTexture(const QString& name) { _textures.remove(name); }
+    void removeTextureAtlas(const QString& name) { _atlases.remove(name); }
+
+private:
+    /// Where an asset comes from.
+    struct Source {
+        QString name;
+        QString imagePath{};
+        QByteArray imageBytes{};
+        QString descriptorPath{};
+    };
+    struct Asset {
+        QString name;
+        Texture texture{};
+        std::shared_ptr<const TextureAtlas> atlas{};
+    };
+
+    Source& queued(const QString& name);
+    static Asset load(const Source& source);
+    void store(const Asset& asset);
+
+    QList<Source> _queue;
+    QHash<QString, Texture> _textures;
+    QHash<QString, std::shared_ptr<const TextureAtlas>> _atlases;
+};
+
+/// Decodes a JPEG or PNG picture. One of absurd dimensions is refused before any memory is taken for it.
+Result<QImage> decodeImage(const QByteArray& bytes);
+
+} // namespace tavelo

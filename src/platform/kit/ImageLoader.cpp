@@ -1,0 +1,41 @@
+#include "platform/kit/ImageLoader.h"
+
+namespace tavelo {
+
+void ImageLoader::setSource(Texture source) {
+    _source = std::move(source);
+    showSource();
+}
+
+void ImageLoader::setAspectRatioMode(Qt::AspectRatioMode mode) {
+    _aspectRatioMode = mode;
+    invalidateSize();
+}
+
+void ImageLoader::setColorFilter(ColorFilter filter) {
+    if (std::exchange(_filter, filter) != filter)
+        showSource();
+}
+
+QSizeF ImageLoader::contentSize(Constraint constraint) const {
+    const QSizeF size = _source.size();
+    if (!_source || _aspectRatioMode == Qt::IgnoreAspectRatio)
+        return size;
+    if (constraint.width)
+        return size * (*constraint.width / size.width());
+    return constraint.height ? size * (*constraint.height / size.height()) : size;
+}
+
+void ImageLoader::layout() {
+    QRectF box({}, _source.size().scaled(contentRect().size(), _aspectRatioMode));
+    box.moveCenter(contentRect().center());
+    _image->arrange(box);
+}
+
+void ImageLoader::showSource() {
+    _image->setTouchable(false);
+    _image->setSkin(_filter == ColorFilter::Grey ? _source.desaturated() : _source);
+    invalidateSize();
+}
+
+} // namespace tavelo

@@ -1,0 +1,36 @@
+// A control that shows a texture in its box, by default as large as fits without losing its proportions.
+#pragma once
+
+#include "platform/display/Image.h"
+#include "platform/kit/Control.h"
+
+namespace tavelo {
+
+class ImageLoader : public Control {
+    Q_OBJECT
+
+public:
+    enum class ColorFilter { None, Grey };
+
+    using Control::Control;
+
+    const Texture& source() const { return _source; }
+    void setSource(Texture source);
+    void setAspectRatioMode(Qt::AspectRatioMode mode);
+    void setColorFilter(ColorFilter filter);
+
+protected:
+    QSizeF contentSize(Constraint constraint) const override;
+    void layout() override;
+    bool catchesTouch(QPointF point) const override { return rect().contains(point); }
+
+private:
+    void showSource();
+
+    Texture _source;
+    Qt::AspectRatioMode _aspectRatioMode = Qt::KeepAspectRatio;
+    ColorFilter _filter = ColorFilter::None;
+    Image* _image = add<Image>();
+};
+
+} // namespace tavelo

@@ -1,0 +1,29 @@
+// A track, which is the control's background, filled from the left.
+#pragma once
+
+#include "platform/kit/Control.h"
+
+namespace tavelo {
+
+class ProgressBar : public Control {
+    Q_OBJECT
+
+public:
+    using Control::Control;
+
+    qreal value() const { return _value; }
+    /// From 0 to 1. Anything else is brought into that range.
+    void setValue(qreal value);
+    void setFillSkin(Skin fill);
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    QSizeF contentSize(Constraint) const override { return background().size(); }
+
+private:
+    qreal _value = 0;
+    Skin _fill;
+};
+
+} // namespace tavelo

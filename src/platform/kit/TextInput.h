@@ -1,0 +1,54 @@
+// A field for text, of one line unless its style says otherwise. It raises `Event::CHANGE` when the text changes, and
+// the focus events of `TextEditor`. A disabled one shows its text and cannot be typed into.
+#pragma once
+
+#include "platform/kit/Control.h"
+#include "platform/kit/TextEditor.h"
+
+class QLineEdit;
+
+namespace tavelo {
+
+class TextArea;
+
+class TextInput : public Control {
+    Q_OBJECT
+
+public:
+    /// The Enter key, in a field of one line.
+    static constexpr EventType ENTER = "enter";
+
+    enum class Echo { Normal, Masked };
+
+    explicit TextInput(StyleName styleName = {}, Anchors anchors = {});
+    ~TextInput() override;
+
+    QString text() const;
+    /// Also forgets what could be undone.
+    void setText(const QString& text);
+
+    const TextFormat& textFormat() const { return _format; }
+    void setTextFormat(const TextFormat& format);
+    void setEcho(Echo echo);
+    /// Only the characters of this class, such as "0-9", can be typed or pasted.
+    void restrictTo(const QString& characters);
+    /// From now on the text wraps and takes line breaks.
+    void makeMultiline();
+
+    void takeFocus() override;
+    bool isFocused() const;
+
+protected:
+    QSizeF contentSize(Constraint) const override;
+    void layout() override;
+
+private:
+    QLineEdit* line() const;
+    void onTextChanged();
+
+    TextEditor* _editor;
+    TextArea* _area = nullptr;
+    TextFormat _format;
+};
+
+} // namespace tavelo

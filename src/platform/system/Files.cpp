@@ -1,0 +1,99 @@
+#include "platform/system/Files.h"
+
+#include <QDir>
+#include <QMimeDatabase>
+#include <QSaveFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace tavelo::files {
+namespace {
+
+/// Leaves room in a 255-byte name for the suffix of the temporary file.
+constexpr qsizetype MAX_NAME_BYTES = 240;
+
+Error failure(const QString& path, const QString& reason) {
+    return {path + ": " + reason};
+}
+
+/// A rename is safe from a power cut only once its folder is on the disk too.
+void syncFolder(const QString& folder) {
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
+} // namespace
+
+Result<QByteArray> read(const QString& path, qint64 maxSize) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(path, file.errorString());
+    if (file.size() > maxSize)
+        return failure(path, "the file is too large");
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        return failure(path, file.errorString());
+    return bytes;
+}
+
+Status write(const QString& path, const QByteArray& bytes) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return failure(folder, "the folder cannot be made");
+    QSaveFile file(path);
+    // Small writes are buffered, and `commit` does not notice when the buffer cannot be written out.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+        return failure(path, file.errorString());
+    syncFolder(folder);
+    return {};
+}
+
+bool isPlainName(const QString& name) {
+    const auto isForbidden = [](QChar c) { return c == u'/' || c == u'\\' || c.category() == QChar::Other_Control; };
+    return !name.isEmpty() && name != "." && !name.contains("..") && name.toUtf8().size() <= MAX_NAME_BYTES &&
+           std::ranges::none_of(name, isForbidden);
+}
+
+std::optional<QString> resolveInside(const QString& folder, const QString& relativePath) {
+    const QString root = QDir::cleanPath(folder);
+    const QString path = QDir::cleanPath(root + '/' + relativePath);
+    if (relativePath.startsWith('/') || relativePath.contains(QChar::Null) || !path.startsWith(root + '/'))
+        return std::nullopt;
+    for (QFileInfo step(path); step.filePath().size() > root.size(); step.setFile(step.path())) {
+        if (step.isSymLink())
+            return std::nullopt;
+    }
+    return path;
+}
+
+bool isProgram(const QString& path) {
+    // What a desktop may have a handler for that runs it, whether or not this one's MIME database knows the type.
+    static const QStringList SUFFIXES =
+        QString("apk appimage application awk bash bat bin cmd com command cpl csh deb desktop dll exe fish flatpak "
+                "flatpakref flatpakrepo hta jar jnlp js jse kdelnk ksh lnk lua msi php pif pl ps1 py pyc pyw pyz rb "
+                "reg rpm run scr sh snap so tcl url vbe vbs wsf zsh")
+            .split(' ');
+    static const QStringList TYPES = {"application/x-executable",  "application/x-pie-executable",
+                                      "application/x-sharedlib",   "application/x-ms-dos-executable",
+                                      "application/x-shellscript", "application/x-desktop",
+                                      "application/x-java-archive"};
+
+    const QFileInfo info(path);
+    if (info.isExecutable() || SUFFIXES.contains(info.suffix().trimmed(), Qt::CaseInsensitive))
+        return true;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && file.peek(2) == "#!")
+        return true;
+    const QMimeDatabase database;
+    for (const QMimeType& type : {database.mimeTypeForFile(info), database.mimeTypeForData(&file)}) {
+        if (std::ranges::any_of(TYPES, [&](const QString& name) { return type.inherits(name); }))
+            return true;
+    }
+    return false;
+}
+
+} // namespace tavelo::files

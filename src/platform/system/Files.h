@@ -1,0 +1,30 @@
+// Whole-file input and output, and the checks for names that come from outside the program.
+#pragma once
+
+#include "platform/system/Result.h"
+
+#include <limits>
+#include <optional>
+
+namespace tavelo::files {
+
+constexpr qint64 ANY_SIZE = std::numeric_limits<qint64>::max();
+
+/// A file of more than `maxSize` bytes fails without being read.
+Result<QByteArray> read(const QString& path, qint64 maxSize = ANY_SIZE);
+
+/// The only way a file gets written: to a temporary file, synced, then renamed. After a failure or a crash the old file
+/// is still whole. Missing folders are made.
+Status write(const QString& path, const QByteArray& bytes);
+
+/// Whether `name` can only ever name one entry of a folder: no separator, no "..", no control character, not too long.
+bool isPlainName(const QString& name);
+
+/// The only way outside text is joined to a folder. Gives nothing where the path would not lie inside `folder`, be it
+/// through "..", an absolute path or a symbolic link.
+std::optional<QString> resolveInside(const QString& folder, const QString& relativePath);
+
+/// Whether the desktop would run or install the file, not show it. Both its name and its content count.
+bool isProgram(const QString& path);
+
+} // namespace tavelo::files

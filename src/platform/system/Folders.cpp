@@ -1,0 +1,19 @@
+#include "platform/system/Folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace tavelo {
+
+Folders Folders::standard() {
+    const QDir programs(QCoreApplication::applicationDirPath());
+    return {
+        .application = QDir::cleanPath(programs.filePath("../share/" + QCoreApplication::applicationName())),
+        .storage = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+        .config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+        .documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+    };
+}
+
+} // namespace tavelo

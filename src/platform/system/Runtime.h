@@ -1,0 +1,42 @@
+// The running application as the rest of the program sees it: its folders, its desktop, and its end.
+#pragma once
+
+#include "platform/display/EventDispatcher.h"
+#include "platform/system/Desktop.h"
+#include "platform/system/Folders.h"
+
+namespace tavelo {
+
+class Runtime : public QObject, public EventDispatcher {
+    Q_OBJECT
+
+public:
+    /// The exit notification, the last chance to save. It is raised once, however the application is told to end.
+    static constexpr EventType EXITING = "runtimeExiting";
+
+    Runtime(Folders folders, Desktop& desktop);
+    ~Runtime() override;
+
+    static Runtime& current();
+    static bool isUnderDebugger();
+    /// From now on SIGTERM, SIGINT and SIGHUP lead to `exit`. Call it before the runtime is made.
+    static void catchSignals();
+
+    const Folders& folders() const { return _folders; }
+    Desktop& desktop() const { return _desktop; }
+
+    /// Raises `EXITING` and quits with status 0.
+    void exit();
+    /// Shows `message`, raises `EXITING` and quits with status 1.
+    void fail(const QString& message);
+
+private:
+    void notifyExiting();
+
+    const Folders _folders;
+    Desktop& _desktop;
+    int _status = EXIT_SUCCESS;
+    bool _exiting = false;
+};
+
+} // namespace tavelo
