@@ -1,0 +1,36 @@
+// The user's four options, which outlive the run. The theme and the language take effect at the next start.
+#pragma once
+
+#include "platform/system/Result.h"
+
+#include <optional>
+
+namespace tavelo {
+
+struct Options {
+    QString background = "grey"; ///< Anything but "white" means grey.
+    int tabletMode = 0;          ///< 1 doubles the size of the page-mark icons.
+    QString theme = "orange";    ///< Or "green".
+    QString language = "al";     ///< Or "en".
+
+    bool operator==(const Options&) const = default;
+};
+
+/// `setOptions({.theme = "green"})` leaves the other three as they are.
+struct OptionChanges {
+    std::optional<QString> background{};
+    std::optional<int> tabletMode{};
+    std::optional<QString> theme{};
+    std::optional<QString> language{};
+};
+
+class OptionsSerializer {
+public:
+    OptionsSerializer() = delete;
+
+    /// Stores the defaults on first use. A stored theme or language that does not exist reads as the default.
+    static Options getOptions();
+    static Status setOptions(const OptionChanges& result);
+};
+
+} // namespace tavelo
