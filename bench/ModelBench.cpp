@@ -1,0 +1,69 @@
+// Opening a book and searching it. The budgets are set for 152 pages with 45,000 words, and grow with the pages.
+
+#include "filesystem/Encrypt.h"
+#include "model/TaveloModel.h"
+#include "platform/system/Runtime.h"
+#include "sample/Books.h"
+#include "utils/Global.h"
+
+#include <QDir>
+
+#include <benchmark/benchmark.h>
+
+namespace tavelo {
+namespace {
+
+constexpr int REFERENCE_PAGES = 152;
+constexpr int WORDS_PER_PAGE = 300;
+constexpr double OPEN_BUDGET_MS = 60;
+constexpr double SEARCH_BUDGET_MS = 8;
+
+/// Writes the book with the benchmark's number of pages on first use, and gives its path in the storage folder.
+QString bookFor(const benchmark::State& state) {
+    const int pages = int(state.range());
+    const QString id = QString::number(pages);
+    const QString folder = Runtime::current().folders().storage + "/books/" + id;
+    if (!QDir(folder).exists())
+        sample::writeLongBook(folder, id, Encrypt::ENCRYPTION_KEY, pages, WORDS_PER_PAGE, sample::PageImages::Omit);
+    Global::BOOK_USER = "pupil";
+    return "books/" + id;
+}
+
+void open(TaveloModel& model, const QString& book) {
+    if (const Status opened = model.readBook(book); !opened)
+        qFatal("%s", qPrintable(opened.error().message));
+}
+
+void showBudget(benchmark::State& state, double milliseconds) {
+    state.counters["budget_ms"] = qRound(milliseconds * double(state.range()) / REFERENCE_PAGES);
+}
+
+void OpenBook(benchmark::State& state) {
+    const QString book = bookFor(state);
+    for ([[maybe_unused]] auto iteration : state) {
+        TaveloModel model;
+        open(model, book);
+    }
+    showBudget(state, OPEN_BUDGET_MS);
+}
+
+void Search(benchmark::State& state, const char* text) {
+    TaveloModel model;
+    open(model, bookFor(state));
+    for ([[maybe_unused]] auto iteration : state)
+        model.search(text);
+    state.counters["hits"] = Global::search->size();
+    showBudget(state, SEARCH_BUDGET_MS);
+}
+
+void bookLengths(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("pages")->Arg(REFERENCE_PAGES)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(OpenBook)->Apply(bookLengths);
+BENCHMARK_CAPTURE(Search, letter, "e")->Apply(bookLengths);
+BENCHMARK_CAPTURE(Search, word, "UJI")->Apply(bookLengths);
+BENCHMARK_CAPTURE(Search, nothing, "elefantët")->Apply(bookLengths);
+
+} // namespace
+} // namespace tavelo

@@ -1,0 +1,101 @@
+#include "platform/display/AssetManager.h"
+#include "platform/system/Background.h"
+#include "support/Sandbox.h"
+
+#include <QBuffer>
+#include <QtEndian>
+
+namespace tavelo::test {
+namespace {
+
+QByteArray picture(QSize size, const char* format) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    image.setPixelColor(size.width() - 1, 0, Qt::blue);
+    QBuffer buffer;
+    image.save(&buffer, format);
+    return buffer.data();
+}
+
+struct Assets : Sandbox {
+    AssetManager assets;
+
+    QString file(const QString& name, const QByteArray& bytes) {
+        writeFile(path(name), bytes);
+        return path(name);
+    }
+
+    QList<double> load() {
+        QList<double> ratios;
+        assets.loadQueue(&assets, [&](double ratio) { ratios.append(ratio); });
+        EXPECT_TRUE(ratios.isEmpty());
+        waitFor([&] { return ratios.contains(1); });
+        EXPECT_EQ(ratios.count(1), 1);
+        return ratios;
+    }
+};
+
+TEST_F(Assets, AreNamedAfterTheirFilesAndPairedIntoAtlases) {
+    assets.enqueue(file("3.jpg", picture({30, 20}, "jpeg")));
+    assets.enqueue(file("sheet.png", picture({40, 10}, "png")));
+    assets.enqueue(file("sheet.xml", R"(<TextureAtlas>
+        <SubTexture name="right" x="30" y="0" width="10" height="10"/>
+        <SubTexture name="fine" x="0" y="0" width="10" height="10" density="2"/>
+        <SubTexture name="outside" x="35" y="0" width="10" height="10"/>
+        <SubTexture name="absurd" x="-1e99" y="nan" width="inf" height="10"/></TextureAtlas>)"));
+    assets.enqueueBytes("cover_7", picture({5, 8}, "jpeg"));
+    EXPECT_EQ(load(), QList<double>({1.0 / 3, 2.0 / 3, 1}));
+
+    EXPECT_EQ(assets.getTexture("3").size(), QSizeF(30, 20));
+    EXPECT_EQ(assets.getTexture("cover_7").size(), QSizeF(5, 8));
+    const auto atlas = assets.getTextureAtlas("sheet");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->names().size(), 2);
+    EXPECT_EQ(atlas->getTexture("fine").size(), QSizeF(5, 5));
+
+    const Texture region = atlas->getTexture("right");
+    assets.removeTextureAtlas("sheet");
+    EXPECT_FALSE(assets.getTextureAtlas("sheet"));
+    EXPECT_EQ(region.image().pixelColor(9, 0), QColor(Qt::blue));
+}
+
+TEST_F(Assets, AQueueEndsAlsoWhenEveryFileFails) {
+    EXPECT_EQ(load(), QList<double>({1}));
+    assets.enqueue(file("stale.jpg", picture({8, 8}, "jpeg")));
+    load();
+
+    assets.enqueue(path("missing.jpg"));
+    assets.enqueue(file("stale.jpg", "not a picture"));
+    assets.enqueue(file("cut.png", picture({8, 8}, "png")));
+    assets.enqueue(file("cut.xml", "<TextureAtlas><SubTexture"));
+    load();
+    EXPECT_FALSE(assets.getTexture("missing"));
+    EXPECT_FALSE(assets.getTexture("stale"));
+    EXPECT_FALSE(assets.getTextureAtlas("cut"));
+}
+
+TEST_F(Assets, AQueueIsDroppedWithItsOwnerAndLeavesOthersAlone) {
+    auto owner = std::make_unique<QObject>();
+    assets.enqueue(file("dropped.jpg", picture({8, 8}, "jpeg")));
+    assets.loadQueue(owner.get(), [](double) { ADD_FAILURE() << "progress after the owner's end"; });
+    backgroundPool().waitForDone();
+    owner.reset();
+
+    assets.enqueue(file("kept.jpg", picture({8, 8}, "jpeg")));
+    load();
+    EXPECT_FALSE(assets.getTexture("dropped"));
+    EXPECT_TRUE(assets.getTexture("kept"));
+}
+
+TEST_F(Assets, APictureOfAbsurdDimensionsIsRefused) {
+    QByteArray jpeg = picture({8, 8}, "jpeg");
+    char* dimensions = jpeg.data() + jpeg.indexOf("\xFF\xC0") + 5;
+    qToBigEndian<quint16>(7500, dimensions);
+    qToBigEndian<quint16>(7500, dimensions + 2);
+    const Result<QImage> image = decodeImage(jpeg);
+    ASSERT_FALSE(image);
+    EXPECT_TRUE(image.error().message.contains("too large"));
+}
+
+} // namespace
+} // namespace tavelo::test

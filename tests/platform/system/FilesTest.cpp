@@ -1,0 +1,71 @@
+#include "platform/system/Files.h"
+#include "support/Sandbox.h"
+
+#include <QDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace tavelo::test {
+namespace {
+
+using Files = Sandbox;
+
+TEST_F(Files, AWriteThatRunsOutOfRoomFailsAndLeavesTheOldFileWhole) {
+    writeFile(path("new/folder/data"), "old");
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{10, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    // One fits Qt's write buffer, the other does not.
+    const Status small = files::write(path("new/folder/data"), QByteArray(100, 'x'));
+    const Status large = files::write(path("new/folder/data"), QByteArray(1'000'000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(small);
+    EXPECT_FALSE(large);
+    EXPECT_EQ(readFile(path("new/folder/data")), "old");
+    EXPECT_EQ(QDir(path("new/folder")).entryList(QDir::Files | QDir::Hidden), QStringList({"data"}));
+}
+
+TEST_F(Files, NoOutsideTextLeadsOutOfAFolder) {
+    writeFile(path("in/sub/file"), "");
+    QFile::link(path("elsewhere"), path("in/link"));
+    EXPECT_EQ(files::resolveInside(path("in/"), "./sub/../sub/ë +.txt"), path("in/sub/ë +.txt"));
+    for (const QString& name :
+         {QString(), QString("."), QString(".."), QString("../inside/x"), QString("sub/../../x"),
+          QString("/etc/passwd"), QString("link"), QString("link/x"), QString::fromLatin1("a\0b", 3)})
+        EXPECT_FALSE(files::resolveInside(path("in"), name)) << qPrintable(name);
+}
+
+TEST_F(Files, TheDesktopOpensDocumentsButNoPrograms) {
+    const struct {
+        const char* name;
+        QByteArray content;
+        bool opens;
+    } cases[] = {
+        {"plan.pdf", "%PDF-1.4\n", true},
+        {"notes ë.txt", "words", true},
+        {"script.txt", "#!/bin/sh\nrm -rf x\n", false},
+        {"script.SH", "rm -rf x", false},
+        {"tool.py", "print(1)", false},
+        {"start.desktop", "[Desktop Entry]\nExec=sh", false},
+        {"launcher", "[Desktop Entry]\nExec=sh", false},
+        {"setup.exe", "anything", false},
+        {"binary.pdf", readFile("/bin/true"), false},
+    };
+    for (const auto& [name, content, opens] : cases) {
+        writeFile(path(name), content);
+        EXPECT_EQ(bool(desktop.openFile(path(name))), opens) << name;
+    }
+    QFile::setPermissions(path("plan.pdf"), QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_FALSE(desktop.openFile(path("plan.pdf")));
+    EXPECT_FALSE(desktop.openFile(path("missing.pdf")));
+    EXPECT_EQ(desktop.opened, QList({QUrl::fromLocalFile(path("plan.pdf")), QUrl::fromLocalFile(path("notes ë.txt"))}));
+}
+
+} // namespace
+} // namespace tavelo::test

@@ -1,0 +1,65 @@
+#include "support/Sandbox.h"
+
+#include "filesystem/Encrypt.h"
+
+#include <QColor>
+#include <QDebug>
+#include <QRectF>
+#include <QTest>
+
+namespace {
+
+template <class T>
+void print(const T& value, std::ostream* stream) {
+    *stream << QDebug::toString(value).toStdString();
+}
+
+} // namespace
+
+// clang-format off
+void PrintTo(const QString& text, std::ostream* stream) { print(text, stream); }
+void PrintTo(const QByteArray& bytes, std::ostream* stream) { print(bytes, stream); }
+void PrintTo(const QColor& color, std::ostream* stream) { print(color.name(QColor::HexArgb), stream); }
+void PrintTo(const QPointF& point, std::ostream* stream) { print(point, stream); }
+void PrintTo(const QSizeF& size, std::ostream* stream) { print(size, stream); }
+void PrintTo(const QRectF& rect, std::ostream* stream) { print(rect, stream); }
+// clang-format on
+
+namespace tavelo::test {
+
+void RecordingDesktop::chooseFile(const FileRequest& request, FileChoice choice) {
+    fileRequests.append(request);
+    _choice = std::move(choice);
+}
+
+bool RecordingDesktop::launch(const QUrl& url) {
+    opened.append(url);
+    return true;
+}
+
+Sandbox::Sandbox() : folders{APPLICATION_DIR, path("storage"), path("config"), path("documents")} {
+    Encrypt::ENCRYPTION_KEY = settings().encryptionKey;
+}
+
+BuildSettings Sandbox::settings() {
+    BuildSettings settings = BuildSettings::configured();
+    settings.encryptionKey = "key-of-tests";
+    return settings;
+}
+
+QByteArray Sandbox::readFile(const QString& path) {
+    const Result<QByteArray> bytes = files::read(path);
+    EXPECT_TRUE(bytes) << "cannot read " << qPrintable(path);
+    return bytes ? *bytes : QByteArray();
+}
+
+void Sandbox::writeFile(const QString& path, const QByteArray& bytes) {
+    EXPECT_TRUE(files::write(path, bytes)) << "cannot write " << qPrintable(path);
+}
+
+void Sandbox::waitFor(const std::function<bool()>& condition) {
+    constexpr int TIME_LIMIT_MS = 30'000;
+    EXPECT_TRUE(QTest::qWaitFor(condition, TIME_LIMIT_MS)) << "waited in vain";
+}
+
+} // namespace tavelo::test
