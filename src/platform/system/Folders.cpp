@@ -8,11 +8,12 @@ namespace tavelo {
 
 Folders Folders::standard() {
     const QDir programs(QCoreApplication::applicationDirPath());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return {
         .application = QDir::cleanPath(programs.filePath("../share/" + QCoreApplication::applicationName())),
         .storage = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
         .config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
-        .documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        .documents = QDir(documents).exists() ? documents : QDir::homePath(),
     };
 }
 
