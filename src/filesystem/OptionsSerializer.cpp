@@ -2,6 +2,7 @@
 
 #include "platform/system/LocalRecord.h"
 #include "platform/system/Trace.h"
+#include "utils/Localization.h"
 
 namespace tavelo {
 namespace {
@@ -28,7 +29,7 @@ Options OptionsSerializer::getOptions() {
         .background = stored["background"].toString(),
         .tabletMode = stored["tabletMode"].toInt(defaults.tabletMode),
         .theme = oneOf({"orange", "green"}, stored["theme"], defaults.theme),
-        .language = oneOf({"al", "en"}, stored["language"], defaults.language),
+        .language = oneOf({Localization::ALBANIAN, Localization::ENGLISH}, stored["language"], defaults.language),
     };
 }
 

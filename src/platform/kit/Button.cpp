@@ -54,7 +54,7 @@ void Button::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 
     const QRectF box = contentRect();
     const QSizeF caption = captionSize();
-    const qreal iconRoom = _icon.width() + (_icon && !caption.isEmpty() ? _gap : 0);
+    const qreal iconRoom = iconWidth();
     const qreal captionRoom = std::min(box.width(), width() - 2 * CAPTION_MARGIN) - iconRoom;
     const qreal shrink = caption.isEmpty() ? 1 : std::clamp(captionRoom / caption.width(), 0.0, 1.0);
     const qreal left = box.center().x() - (iconRoom + caption.width() * shrink) / 2;
@@ -74,8 +74,7 @@ void Button::trigger() {
 
 QSizeF Button::contentSize(Constraint) const {
     const QSizeF caption = captionSize();
-    const QSizeF content(_icon.width() + caption.width() + (_icon && !caption.isEmpty() ? _gap : 0),
-                         std::max(_icon.height(), caption.height()));
+    const QSizeF content(iconWidth() + caption.width(), std::max(_icon.height(), caption.height()));
     return content.expandedTo(_skins.up.size());
 }
 
@@ -90,6 +89,10 @@ QSizeF Button::captionSize() const {
         return {0, 0};
     _caption.setFormat(currentLabelFormat());
     return _caption.size();
+}
+
+qreal Button::iconWidth() const {
+    return _icon.width() + (_icon && !captionSize().isEmpty() ? _gap : 0);
 }
 
 void Button::onTouch(const TouchEvent& event) {

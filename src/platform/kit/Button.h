@@ -66,6 +66,8 @@ private:
     }
 
     QSizeF captionSize() const;
+    /// The width of the icon, with the gap where a caption follows it.
+    qreal iconWidth() const;
     void onTouch(const TouchEvent& event);
     void setState(State state);
     void reset();

@@ -2,6 +2,10 @@
 
 namespace tavelo {
 
+ImageLoader::ImageLoader(StyleName styleName, Anchors anchors) : Control(styleName, std::move(anchors)) {
+    _image->setTouchable(false);
+}
+
 void ImageLoader::setSource(Texture source) {
     _source = std::move(source);
     showSource();
@@ -33,7 +37,6 @@ void ImageLoader::layout() {
 }
 
 void ImageLoader::showSource() {
-    _image->setTouchable(false);
     _image->setSkin(_filter == ColorFilter::Grey ? _source.desaturated() : _source);
     invalidateSize();
 }

@@ -12,7 +12,7 @@ class ImageLoader : public Control {
 public:
     enum class ColorFilter { None, Grey };
 
-    using Control::Control;
+    explicit ImageLoader(StyleName styleName = {}, Anchors anchors = {});
 
     const Texture& source() const { return _source; }
     void setSource(Texture source);

@@ -17,8 +17,7 @@ void List::setSelectedIndex(int index) {
 void List::scrollToIndex(int index) {
     // The record may be newer than the last layout.
     layout();
-    const qreal top = index * _rowHeight;
-    setScrollPosition({0, std::min(top, std::max(scrollPosition().y(), top + _rowHeight - viewSize().height()))});
+    reveal(index * _rowHeight, (index + 1) * _rowHeight);
 }
 
 QSizeF List::layoutContent() {

@@ -89,9 +89,12 @@ void Scroller::scrollToPage(int index, double seconds) {
     scrollTo({std::clamp(index, 0, pageCount() - 1) * viewSize().width(), _position.y()}, seconds);
 }
 
+void Scroller::reveal(qreal top, qreal bottom) {
+    setScrollPosition({0, std::min(top, std::max(_position.y(), bottom - viewSize().height()))});
+}
+
 void Scroller::layout() {
-    _view->setSize(viewSize().width(), viewSize().height());
-    _view->setPos(contentRect().topLeft());
+    _view->arrange(contentRect());
 
     const QSizeF overflow = (layoutContent() - viewSize()).expandedTo({0, 0});
     _maxPosition = {overflow.width(), overflow.height()};

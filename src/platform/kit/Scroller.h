@@ -49,6 +49,8 @@ protected:
     /// The parent of all that scrolls.
     DisplayObject* canvas() const { return _canvas; }
     QSizeF viewSize() const { return contentRect().size(); }
+    /// Scrolls as little as it takes to show the content between two heights. Where that is too tall, `top` wins.
+    void reveal(qreal top, qreal bottom);
 
     /// Lays the content out for `viewSize`, and gives its whole size.
     virtual QSizeF layoutContent() = 0;

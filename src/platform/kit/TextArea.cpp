@@ -62,8 +62,7 @@ void TextArea::revealCaret() {
     layout();
     _editor->widget()->resize(_editor->size().toSize());
     const QRect caret = edit()->cursorRect();
-    const qreal lowest = caret.bottom() + edit()->document()->documentMargin() - viewSize().height();
-    setScrollPosition({0, std::min<qreal>(caret.top(), std::max(scrollPosition().y(), lowest))});
+    reveal(caret.top(), caret.bottom() + edit()->document()->documentMargin());
 }
 
 } // namespace tavelo
