@@ -1,10 +1,19 @@
 # The settings of a build. A publisher changes them with -D; the defaults serve the sample library.
 
-set(HOST "http://127.0.0.1:8750" CACHE STRING "Base address of the online service")
+set(TAVELO_LOCAL_SERVICE "http://127.0.0.1:8750")
+
+set(HOST "${TAVELO_LOCAL_SERVICE}" CACHE STRING "Base address of the online service")
 set(ENCRYPTION_KEY "tavelo-demo!" CACHE STRING "The 12 ASCII characters that book packages are scrambled with")
 set(PORTAL_URL "" CACHE STRING "The publisher's web portal; empty for the front page of HOST")
 set(TERMS_OF_USE_URL "" CACHE STRING "The terms of use; empty for /terms on HOST")
 set(YOUTUBE_URL "https://www.youtube.com" CACHE STRING "The site whose /watch page shows YouTube marks")
+
+# An address in the environment wins for as long as it is there. Some systems put the machine's name in that variable.
+if("$ENV{HOST}" MATCHES "^https?://")
+    string(REGEX REPLACE "/+$" "" HOST "$ENV{HOST}")
+endif()
+# These tell scripts/run whether to start the local service.
+file(CONFIGURE OUTPUT hosts.txt CONTENT "@HOST@ @TAVELO_LOCAL_SERVICE@\n" @ONLY)
 
 # In hexadecimal the key passes through command lines and string literals whatever characters it holds.
 string(HEX "${ENCRYPTION_KEY}" ENCRYPTION_KEY_HEX)

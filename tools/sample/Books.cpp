@@ -9,8 +9,6 @@
 namespace tavelo::sample {
 namespace {
 
-constexpr char VERSION[] = "1.0.0";
-
 /// The textbook's paragraphs as an endless stream of words.
 class Prose {
 public:
@@ -65,14 +63,14 @@ Node longPage(Prose& prose, int folio, int wordCount) {
 
 } // namespace
 
-void writeTinyBook(const QString& folder, const QString& id, const QByteArray& key) {
+void writeTinyBook(const QString& folder, const QString& id, const QByteArray& key, const QString& version) {
     Node source = Node::read("tiny.xml");
     source.attributes["id"] = id;
-    writePackage(Book(std::move(source), VERSION), folder, key, PAGE_SIZE / 2);
+    writePackage(Book(std::move(source), version), folder, key, PAGE_SIZE / 2);
 }
 
 void writeLongBook(const QString& folder, const QString& id, const QByteArray& key, int pageCount, int wordsPerPage,
-                   PageImages images) {
+                   PageImages images, const QString& version) {
     if (pageCount < 1 || wordsPerPage < 1)
         throw Error("a book needs at least one page, and a page at least one word");
     Node source{"book",
@@ -80,7 +78,7 @@ void writeLongBook(const QString& folder, const QString& id, const QByteArray& k
     Prose prose;
     for (int file = 1; file <= pageCount; ++file)
         source.children.push_back(longPage(prose, file - COVER_COUNT, wordsPerPage));
-    writePackage(Book(std::move(source), VERSION), folder, key, images == PageImages::Draw ? PAGE_SIZE : QSize());
+    writePackage(Book(std::move(source), version), folder, key, images == PageImages::Draw ? PAGE_SIZE : QSize());
 }
 
 } // namespace tavelo::sample

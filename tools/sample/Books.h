@@ -9,7 +9,9 @@
 
 namespace tavelo::sample {
 
-/// "Tiny Book", version "1.0.0", described as "A book for tests": 8 page files of 755 x 1024, one thumbnail atlas
+inline constexpr char FIRST_VERSION[] = "1.0.0";
+
+/// "Tiny Book", described as "A book for tests": 8 page files of 755 x 1024, one thumbnail atlas
 /// (thumb_1 to thumb_8, 132 x 180), and the teacher's file "guide.pdf".
 ///
 ///   file  page  words
@@ -32,15 +34,16 @@ namespace tavelo::sample {
 ///           at "./files/photo/nature-1.jpg" and "Forest", "A green forest", at "./files/photo/nature-2.jpg"
 ///
 /// The lower half of pages 1 to 6 is white down to the folio, which like the running head is not among the words.
-void writeTinyBook(const QString& folder, const QString& id, const QByteArray& key);
+void writeTinyBook(const QString& folder, const QString& id, const QByteArray& key,
+                   const QString& version = FIRST_VERSION);
 
 enum class PageImages { Omit, Draw };
 
-/// "Long Book", version "1.0.0": `pageCount` page files, each with exactly `wordsPerPage` words of the sample
+/// "Long Book": `pageCount` page files, each with exactly `wordsPerPage` words of the sample
 /// textbook's Albanian and English prose, the first two files too. From page 1 on, a chapter starts every 20 pages
 /// and a sub-entry every 4, and each page has one mark, links and information by turns. Omit leaves out the page
 /// images and writes one thumbnail atlas without regions.
 void writeLongBook(const QString& folder, const QString& id, const QByteArray& key, int pageCount, int wordsPerPage,
-                   PageImages images);
+                   PageImages images, const QString& version = FIRST_VERSION);
 
 } // namespace tavelo::sample

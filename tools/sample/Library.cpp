@@ -1,12 +1,8 @@
 #include "sample/Library.h"
 
+#include "sample/LibraryWriter.h"
 #include "sample/Package.h"
-#include "sample/Support.h"
 #include "sample/Typesetter.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace tavelo::sample {
 namespace {
@@ -31,33 +27,31 @@ QImage bannerOf(const Node& banner) {
     return canvas.toImage(BANNER, BANNER.size());
 }
 
-QJsonObject writeBook(const Node& source, const QString& booksFolder, const QByteArray& key) {
-    const QString folder = booksFolder + '/' + source["id"];
-    const QStringList versions = source["versions"].split(' ');
-    for (const QString& version : versions)
-        writePackage(Book(source, version), folder + '/' + version, key, PAGE_SIZE);
-
-    const Book latest(source, versions.last());
-    writeFile(folder + "/cover.jpg", encodeImage(coverOf(latest)));
-    return {{"id", source["id"]},
-            {"title", source["title"]},
-            {"description", source["description"]},
-            {"editors", source["editors"]},
-            {"pages", int(latest.pages.size())},
-            {"versions", QJsonArray::fromStringList(versions)}};
+void publishBook(const Node& source, const LibraryWriter& library, const QByteArray& key) {
+    for (const QString& version : source["versions"].split(' ')) {
+        const Book book(source, version);
+        writePackage(book, library.packageFolder(source["id"], version), key, PAGE_SIZE);
+        library.publish({.id = source["id"],
+                         .title = source["title"],
+                         .description = source["description"],
+                         .editors = source["editors"],
+                         .pages = int(book.pages.size()),
+                         .cover = coverOf(book)},
+                        version);
+    }
 }
 
 } // namespace
 
 void writeLibrary(const QString& folder, const QByteArray& key) {
     Canvas::loadFonts();
-    const Node library = Node::read("library.xml");
-    QJsonArray catalogue;
-    for (const Node* book : library.all("book"))
-        catalogue << writeBook(Node::read((*book)["file"]), folder + "/books", key);
-    for (const Node* banner : library.all("banner"))
-        writeFile(folder + "/banner.jpg", encodeImage(bannerOf(*banner)));
-    writeFile(folder + "/library.json", QJsonDocument(catalogue).toJson());
+    const Node contents = Node::read("library.xml");
+    const LibraryWriter library(folder);
+    for (const Node* book : contents.all("book"))
+        publishBook(Node::read((*book)["file"]), library, key);
+    for (const Node* banner : contents.all("banner"))
+        library.writeBanner(bannerOf(*banner));
+    library.writeAccounts(sampleAccounts());
 }
 
 } // namespace tavelo::sample

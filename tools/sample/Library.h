@@ -1,9 +1,5 @@
-// Writes the sample library that content/library.xml lists:
-//
-//   library.json            [{id, title, description, editors, pages, versions}]; `pages` is that of the last version
-//   banner.jpg              900 x 500
-//   books/<id>/cover.jpg    596 x 800, not scrambled, of the last version
-//   books/<id>/<version>/   a complete package
+// Writes the sample library that content/library.xml lists: its books with covers of 596 x 800, a banner of 900 x 500
+// and its accounts. LibraryWriter.h has the layout of the folder.
 #pragma once
 
 #include <QString>
