@@ -1,11 +1,11 @@
 #include "MainView.h"
 
+#include "events/Payloads.h"
 #include "events/TaveloEvent.h"
 #include "filesystem/OptionsSerializer.h"
-#include "platform/kit/ImageLoader.h"
-#include "platform/kit/Label.h"
 #include "platform/system/Runtime.h"
 #include "platform/system/Window.h"
+#include "popups/connection/BookshelfPopup.h"
 #include "theme/TaveloTheme.h"
 #include "utils/Global.h"
 #include "utils/Localization.h"
@@ -73,7 +73,10 @@ void MainView::onProgressPreload(double ratio) {
     if (!_theme->missingTextures().isEmpty())
         return failToStart(assetsFolder() + files.themeAtlas + ".xml: " + _theme->missingTextures().constFirst());
 
-    showBackdrop();
+    _bookshelfPopup = make<BookshelfPopup>();
+    _bookshelfPopup->addEventListener(TaveloEvent::NET_LOGOUT, this, &MainView::onUserLogout);
+    _bookshelfPopup->addEventListener(TaveloEvent::NET_BOOK_USER_TYPE_UPDATE, this, &MainView::onUserTypeUpdate);
+    onShowBookshelf();
     Window::current().setCover({});
 }
 
@@ -81,19 +84,21 @@ void MainView::onStageResize() {
     setSize(stage()->width(), stage()->height());
 }
 
-void MainView::showBackdrop() {
-    const auto atlas = _assets.getTextureAtlas("atlas");
+void MainView::onShowBookshelf() {
+    addChild(_bookshelfPopup);
+}
 
-    auto* background = add<ImageLoader>(StyleName(), Anchors::fill());
-    background->setAspectRatioMode(Qt::IgnoreAspectRatio);
-    background->setSource(_assets.getTexture("loading_bg"));
-    add<ImageLoader>(StyleName(), Anchors::center())->setSource(atlas->getTexture("logo"));
+void MainView::onUserLogout() {
+    _bookshelfPopup->removeFromParent();
+    _bookshelfPopup->clear();
+    _uiStyle = UIStyle::UI_READER;
+    onShowBookshelf();
+}
 
-    auto* notice = add<Label>(TaveloTheme::NET_CONNECTION_COPYRIGHT_LABEL, Anchors{.left = 0, .right = 0, .bottom = 0});
-    notice->setPadding(30 * TaveloTheme::scale);
-    notice->setText(Localization::getWord("connection_copyright_bookshelf"));
-    add<ImageLoader>(StyleName(), Anchors{.bottom = nextTo(notice), .centerX = 0})
-        ->setSource(atlas->getTexture("ostrel_logo"));
+void MainView::onUserTypeUpdate(const TaveloEvent& event) {
+    static const QHash<QString, UIStyle> STYLES = {
+        {"reader", UIStyle::UI_READER}, {"student", UIStyle::UI_STUDENT}, {"professor", UIStyle::UI_TEACHER}};
+    _uiStyle = STYLES.value(event.object<UserTypePayload>().type, _uiStyle);
 }
 
 } // namespace tavelo

@@ -27,6 +27,10 @@ public:
     /// The user's folder of the open book, relative to the storage folder and ending in "/".
     static inline QString dataPath = "abcdfg/";
 
+    static bool isSystemDataFile(const QString& name) {
+        return name == DRAWINGS_FILE || name == BOOKMARKS_FILE || name == ANNOTATIONS_FILE;
+    }
+
     /// The name of a user's folder in the storage folder. A plain user name is its own; any other, and any that the
     /// application needs there itself, gets a name that no other user can have.
     static QString userFolderName(const QString& userName);

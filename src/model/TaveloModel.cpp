@@ -215,10 +215,8 @@ Status TaveloModel::save(DataFile& file, const QJsonArray& list) {
 }
 
 void TaveloModel::onApplicationExiting() {
-    if (!isOpen())
-        return;
-    if (const Status saved = onExiting(); !saved)
-        qCWarning(trace).noquote() << "Cannot save the user's data -" << saved.error().message;
+    if (isOpen())
+        traceFailure("Cannot save the user's data", onExiting());
 }
 
 } // namespace tavelo

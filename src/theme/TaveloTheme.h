@@ -41,6 +41,8 @@ public:
     /// The theme that was built last; null before the first.
     static TaveloTheme* instance() { return _instance; }
 
+    /// A picture of the theme's atlas, for the views that show one by name.
+    static Texture texture(const QString& name) { return _instance->_textures.texture(name); }
     /// For the few views that make backgrounds of their own.
     const SkinTextures& textures() const { return _textures; }
     /// What the theme names and the atlas lacks. The controls that need these are drawn without them.

@@ -1,31 +1,22 @@
 #include "support/ApplicationTest.h"
 
+#include "popups/connection/LoginPopup.h"
+
 namespace tavelo::test {
-namespace {
-
-template <class Control, class Text>
-Control* findShowing(const QString& text, Text textOf) {
-    for (QGraphicsItem* item : Window::current().scene()->items()) {
-        auto* control = qobject_cast<Control*>(item->toGraphicsObject());
-        if (control && control->isVisible() && std::invoke(textOf, control) == text)
-            return control;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 void ApplicationTest::launch() {
     if (_application)
         Runtime::current().exit();
     _application.reset();
     desktop.exitStatus.reset();
-    _application.emplace(Tavelo::Environment{settings(), folders, desktop, WINDOW_OPTIONS});
+    BuildSettings build = settings();
+    build.host = proxy.url();
+    _application.emplace(Tavelo::Environment{build, folders, desktop, WINDOW_OPTIONS});
 }
 
 void ApplicationTest::start() {
     launch();
-    waitFor([this] { return !Window::current().isCovered() || desktop.exitStatus; });
+    waitFor([this] { return find<LoginPopup>() || desktop.exitStatus; });
     EXPECT_EQ(desktop.fatalErrors, QStringList());
     resizeWindow({1024, 768});
 }
@@ -37,11 +28,15 @@ void ApplicationTest::start(const QString& theme, const QString& language) {
 }
 
 Button* ApplicationTest::findButton(const QString& label) {
-    return findShowing<Button>(label, &Button::label);
+    return find<Button>([&](const Button& button) { return button.label() == label; });
+}
+
+Button* ApplicationTest::findButton(StyleName style) {
+    return find<Button>([&](const Button& button) { return button.styleName() == style; });
 }
 
 Label* ApplicationTest::findLabel(const QString& text) {
-    return findShowing<Label>(text, &Label::text);
+    return find<Label>([&](const Label& label) { return label.text() == text; });
 }
 
 } // namespace tavelo::test

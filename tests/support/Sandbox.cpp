@@ -3,9 +3,11 @@
 #include "filesystem/Encrypt.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QRectF>
-#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -30,6 +32,17 @@ namespace tavelo::test {
 void RecordingDesktop::chooseFile(const FileRequest& request, FileChoice choice) {
     fileRequests.append(request);
     _choice = std::move(choice);
+}
+
+void RecordingDesktop::readFromKeychain(const QString& name, std::function<void(const QByteArray&)> done) {
+    done(keychain.value(name));
+}
+
+void RecordingDesktop::writeToKeychain(const QString& name, const QByteArray& secret,
+                                       std::function<void(KeychainOutcome)> done) {
+    if (keychainOutcome == KeychainOutcome::Stored)
+        keychain[name] = secret;
+    done(keychainOutcome);
 }
 
 bool RecordingDesktop::launch(const QUrl& url) {
@@ -58,8 +71,15 @@ void Sandbox::writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 void Sandbox::waitFor(const std::function<bool()>& condition) {
-    constexpr int TIME_LIMIT_MS = 30'000;
-    EXPECT_TRUE(QTest::qWaitFor(condition, TIME_LIMIT_MS)) << "waited in vain";
+    using namespace std::chrono_literals;
+    // Qt's own wait sleeps between two turns, and a transfer takes many turns.
+    QTimer heartbeat;
+    heartbeat.start(10ms);
+    for (const QDeadlineTimer limit(30s); !condition();) {
+        ASSERT_FALSE(limit.hasExpired()) << "waited in vain";
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace tavelo::test

@@ -24,11 +24,18 @@ public:
     QList<FileRequest> fileRequests;
     QStringList fatalErrors;
     std::optional<int> exitStatus;
+    IdleMode idleMode = IdleMode::Normal;
+    QHash<QString, QByteArray> keychain;
+    KeychainOutcome keychainOutcome = KeychainOutcome::Stored;
 
     /// Answers the open file dialog. Nothing is a cancel.
     void pick(const std::optional<QString>& path) { std::exchange(_choice, {})(path); }
 
     void chooseFile(const FileRequest& request, FileChoice choice) override;
+    void readFromKeychain(const QString& name, std::function<void(const QByteArray&)> done) override;
+    void writeToKeychain(const QString& name, const QByteArray& secret,
+                         std::function<void(KeychainOutcome)> done) override;
+    void setIdleMode(IdleMode mode) override { idleMode = mode; }
     void showFatalError(const QString& message) override { fatalErrors.append(message); }
     void quit(int status) override { exitStatus = status; }
 

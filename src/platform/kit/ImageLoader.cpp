@@ -1,5 +1,8 @@
 #include "platform/kit/ImageLoader.h"
 
+#include "platform/display/AssetManager.h"
+#include "platform/system/Background.h"
+
 namespace tavelo {
 
 ImageLoader::ImageLoader(StyleName styleName, Anchors anchors) : Control(styleName, std::move(anchors)) {
@@ -7,8 +10,25 @@ ImageLoader::ImageLoader(StyleName styleName, Anchors anchors) : Control(styleNa
 }
 
 void ImageLoader::setSource(Texture source) {
+    _fetch.reset();
     _source = std::move(source);
     showSource();
+}
+
+void ImageLoader::setSource(const QUrl& address) {
+    setSource(Texture());
+    _fetch = std::make_unique<HttpRequest>();
+    _fetch->get(address, [this](const HttpReply& reply) {
+        const auto decode = [bytes = reply.body] {
+            Result<QImage> image = decodeImage(bytes);
+            return image ? Texture(std::move(*image)) : Texture();
+        };
+        runInBackground(_fetch.get(), decode, [this](const Texture& picture) {
+            setSource(picture);
+            if (picture)
+                dispatchEvent(Event(Event::COMPLETE));
+        });
+    });
 }
 
 void ImageLoader::setAspectRatioMode(Qt::AspectRatioMode mode) {

@@ -1,4 +1,4 @@
-// Shows a text, cut off at the label's edges. The text is plain unless the label is told that it is HTML.
+// Shows a text. It is plain unless the label is told that it is HTML.
 #pragma once
 
 #include "platform/display/Touch.h"
@@ -11,6 +11,11 @@ class Label : public Control {
     Q_OBJECT
 
 public:
+    enum class Fitting {
+        Clip,   ///< The text starts at the top, and is cut off at the label's edges.
+        Shrink, ///< The text is centred in the label's height, and set smaller where it would not fit.
+    };
+
     using Control::Control;
 
     const QString& text() const { return _text.text(); }
@@ -21,6 +26,9 @@ public:
 
     bool wordWrap() const { return _wordWrap; }
     void setWordWrap(bool wordWrap);
+
+    /// For a box of a fixed size whose text comes from outside.
+    void setFitting(Fitting fitting);
 
     /// In HTML, a tap on a link opens its address in the browser.
     void setMarkup(TextBlock::Markup markup);
@@ -33,10 +41,12 @@ protected:
 
 private:
     std::optional<qreal> wrapWidth() const;
+    void paintShrunk(QPainter& painter) const;
     void onTouch(const TouchEvent& event);
 
     TextBlock _text;
     bool _wordWrap = false;
+    Fitting _fitting = Fitting::Clip;
 };
 
 } // namespace tavelo

@@ -9,6 +9,7 @@ namespace tavelo {
 namespace {
 
 constexpr QRgb SELECTION_COLOR = 0x2F6FD0;
+constexpr float PLACEHOLDER_OPACITY = 0.55F;
 
 /// The widget that takes the mouse: a text edit leaves that to its viewport.
 QWidget* surfaceOf(QWidget* editor) {
@@ -58,6 +59,9 @@ void TextEditor::setTextFormat(const TextFormat& format) {
     palette.setColor(QPalette::Base, Qt::transparent);
     palette.setColor(QPalette::Window, Qt::transparent);
     palette.setColor(QPalette::Text, format.color);
+    QColor pale = format.color;
+    pale.setAlphaF(PLACEHOLDER_OPACITY);
+    palette.setColor(QPalette::PlaceholderText, pale);
     palette.setColor(QPalette::Highlight, SELECTION_COLOR);
     palette.setColor(QPalette::HighlightedText, Qt::white);
     widget()->setPalette(palette);

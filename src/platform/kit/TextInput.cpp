@@ -21,11 +21,14 @@ TextInput::TextInput(StyleName styleName, Anchors anchors)
     // Queued, because Enter often ends the form, and the widget is still handling the key.
     connect(
         line(), &QLineEdit::returnPressed, this, [this] { dispatchEvent(Event(ENTER)); }, Qt::QueuedConnection);
+    addEventListener(TextEditor::FOCUS_IN, this, &TextInput::showPlaceholder);
+    addEventListener(TextEditor::FOCUS_OUT, this, &TextInput::showPlaceholder);
 }
 
 TextInput::~TextInput() {
     // The widget outlives this part of the object, and commits a half-composed letter as it goes.
     line()->disconnect(this);
+    removeEventListeners(this);
 }
 
 QString TextInput::text() const {
@@ -37,6 +40,11 @@ void TextInput::setText(const QString& text) {
         _area->setText(text);
     else
         line()->setText(text);
+}
+
+void TextInput::setPlaceholder(const QString& placeholder) {
+    _placeholder = placeholder;
+    showPlaceholder();
 }
 
 void TextInput::setTextFormat(const TextFormat& format) {
@@ -95,6 +103,10 @@ void TextInput::layout() {
 
 QLineEdit* TextInput::line() const {
     return static_cast<QLineEdit*>(_editor->widget());
+}
+
+void TextInput::showPlaceholder() {
+    line()->setPlaceholderText(isFocused() ? QString() : _placeholder);
 }
 
 void TextInput::onTextChanged() {

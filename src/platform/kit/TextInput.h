@@ -27,6 +27,9 @@ public:
     /// Also forgets what could be undone.
     void setText(const QString& text);
 
+    /// What a field of one line shows, paler and never masked, while it is empty and without the focus.
+    void setPlaceholder(const QString& placeholder);
+
     const TextFormat& textFormat() const { return _format; }
     void setTextFormat(const TextFormat& format);
     void setEcho(Echo echo);
@@ -45,10 +48,12 @@ protected:
 private:
     QLineEdit* line() const;
     void onTextChanged();
+    void showPlaceholder();
 
     TextEditor* _editor;
     TextArea* _area = nullptr;
     TextFormat _format;
+    QString _placeholder;
 };
 
 } // namespace tavelo

@@ -4,9 +4,11 @@
 
 #include "platform/system/Result.h"
 
+#include <QObject>
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace tavelo {
@@ -27,6 +29,9 @@ public:
     /// Gets the chosen path, or nothing after a cancel.
     using FileChoice = std::function<void(std::optional<QString>)>;
 
+    enum class KeychainOutcome { Stored, Denied, NoKeychain };
+    enum class IdleMode { Normal, KeepAwake };
+
     Desktop() = default;
     virtual ~Desktop() = default;
     Q_DISABLE_COPY_MOVE(Desktop)
@@ -39,6 +44,11 @@ public:
     /// Shows the open-file dialog, and calls `choice` once, later.
     virtual void chooseFile(const FileRequest& request, FileChoice choice);
     virtual void setClipboardText(const QString& text);
+    /// Each calls `done` once. What cannot be read is empty.
+    virtual void readFromKeychain(const QString& name, std::function<void(const QByteArray&)> done);
+    virtual void writeToKeychain(const QString& name, const QByteArray& secret,
+                                 std::function<void(KeychainOutcome)> done);
+    virtual void setIdleMode(IdleMode mode);
     /// Tells the user of a failure that leaves the application unable to show anything itself.
     virtual void showFatalError(const QString& message);
     /// Ends the event loop. `Runtime::exit` is the way to leave the application.
@@ -49,6 +59,8 @@ protected:
 
 private:
     Status open(const QUrl& url);
+
+    std::unique_ptr<QObject> _inhibition;
 };
 
 } // namespace tavelo

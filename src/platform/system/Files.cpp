@@ -1,8 +1,9 @@
 #include "platform/system/Files.h"
 
-#include <QDir>
+#include <QDirIterator>
 #include <QMimeDatabase>
 #include <QSaveFile>
+#include <QSet>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -26,6 +27,22 @@ void syncFolder(const QString& folder) {
     }
 }
 
+Status moveFiles(const QStringList& paths, const QString& from, const QString& to) {
+    QSet<QString> folders;
+    for (const QString& path : paths) {
+        const QString target = to + '/' + path;
+        const QString folder = QFileInfo(target).path();
+        if (!QDir().mkpath(folder))
+            return failure(folder, "the folder cannot be made");
+        // Unlike Qt's, this rename replaces a file in one step.
+        if (::rename(QFile::encodeName(from + '/' + path), QFile::encodeName(target)) != 0)
+            return failure(target, qt_error_string());
+        folders.insert(folder);
+    }
+    std::ranges::for_each(folders, syncFolder);
+    return {};
+}
+
 } // namespace
 
 Result<QByteArray> read(const QString& path, qint64 maxSize) {
@@ -40,16 +57,28 @@ Result<QByteArray> read(const QString& path, qint64 maxSize) {
     return bytes;
 }
 
-Status write(const QString& path, const QByteArray& bytes) {
+Status write(const QString& path, const QByteArray& bytes, Access access) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return failure(folder, "the folder cannot be made");
     QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        (access == Access::OwnerOnly && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)))
+        return failure(path, file.errorString());
     // Small writes are buffered, and `commit` does not notice when the buffer cannot be written out.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         return failure(path, file.errorString());
     syncFolder(folder);
     return {};
+}
+
+Status moveAll(const QString& from, const QString& to, const QString& last) {
+    QStringList others;
+    for (QDirIterator entries(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); entries.hasNext();)
+        others.append(QDir(from).relativeFilePath(entries.next()));
+    const bool hasLast = others.removeOne(last);
+    const Status moved = moveFiles(others, from, to);
+    return moved && hasLast ? moveFiles({last}, from, to) : moved;
 }
 
 bool isPlainName(const QString& name) {

@@ -13,9 +13,15 @@ constexpr qint64 ANY_SIZE = std::numeric_limits<qint64>::max();
 /// A file of more than `maxSize` bytes fails without being read.
 Result<QByteArray> read(const QString& path, qint64 maxSize = ANY_SIZE);
 
+enum class Access { Usual, OwnerOnly };
+
 /// The only way a file gets written: to a temporary file, synced, then renamed. After a failure or a crash the old file
 /// is still whole. Missing folders are made.
-Status write(const QString& path, const QByteArray& bytes);
+Status write(const QString& path, const QByteArray& bytes, Access access = Access::Usual);
+
+/// Moves every file under `from` to its place under `to`, replacing what is there. The file at the relative path `last`
+/// moves only once all the others are safely on the disk.
+Status moveAll(const QString& from, const QString& to, const QString& last);
 
 /// Whether `name` can only ever name one entry of a folder: no separator, no "..", no control character, not too long.
 bool isPlainName(const QString& name);

@@ -1,6 +1,7 @@
 #include "platform/system/Runtime.h"
 
 #include "platform/system/Files.h"
+#include "platform/system/Trace.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -55,6 +56,10 @@ Runtime& Runtime::current() {
 bool Runtime::isUnderDebugger() {
     const Result<QByteArray> status = files::read("/proc/self/status");
     return status && QString::fromLatin1(*status).contains(QRegularExpression("\nTracerPid:\\s*[1-9]"));
+}
+
+void Runtime::browse(const QString& address) const {
+    traceFailure("Cannot open a link", _desktop.openUrl(QUrl(address)));
 }
 
 void Runtime::exit() {

@@ -1,9 +1,10 @@
-// The running application as the rest of the program sees it: its folders, its desktop, and its end.
+// The running application as the rest of the program sees it: its folders, its desktop, its secrets, and its end.
 #pragma once
 
 #include "platform/display/EventDispatcher.h"
 #include "platform/system/Desktop.h"
 #include "platform/system/Folders.h"
+#include "platform/system/SecretStore.h"
 
 namespace tavelo {
 
@@ -24,6 +25,10 @@ public:
 
     const Folders& folders() const { return _folders; }
     Desktop& desktop() const { return _desktop; }
+    SecretStore& secrets() { return _secrets; }
+
+    /// Opens an address in the system's browser. One that cannot be opened is only traced.
+    void browse(const QString& address) const;
 
     /// Raises `EXITING` and quits with status 0.
     void exit();
@@ -35,6 +40,7 @@ private:
 
     const Folders _folders;
     Desktop& _desktop;
+    SecretStore _secrets{_folders.config, _desktop};
     int _status = EXIT_SUCCESS;
     bool _exiting = false;
 };

@@ -9,13 +9,23 @@ BaseAnimatedPopup::BaseAnimatedPopup() {
 }
 
 void BaseAnimatedPopup::removeFromParentWithAnimation() {
+    if (!stage() || _closing)
+        return;
+    setClosing(true);
     _tween.start(
         ANIMATION_DURATION, QEasingCurve::InCubic, [this](qreal t) { setPresence(1 - t); },
         [this] { removeFromParent(); });
 }
 
 void BaseAnimatedPopup::onAddedToStage() {
+    setClosing(false);
     _tween.start(ANIMATION_DURATION, QEasingCurve::OutCubic, [this](qreal t) { setPresence(t); });
+}
+
+void BaseAnimatedPopup::setClosing(bool closing) {
+    _closing = closing;
+    // A second tap must not give a second answer.
+    setTouchable(!closing);
 }
 
 void BaseAnimatedPopup::setPresence(qreal presence) {

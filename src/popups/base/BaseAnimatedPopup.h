@@ -25,10 +25,12 @@ protected:
     void onAddedToStage();
 
 private:
+    void setClosing(bool closing);
     /// 0 is gone, 1 is shown.
     void setPresence(qreal presence);
 
     Tween _tween;
+    bool _closing = false;
 };
 
 } // namespace tavelo

@@ -1,0 +1,87 @@
+#include "filesystem/ShelfFiles.h"
+
+#include "filesystem/Encrypt.h"
+#include "filesystem/FileBrowser.h"
+#include "platform/system/Runtime.h"
+#include "platform/system/Trace.h"
+#include "utils/XmlElement.h"
+
+#include <QDir>
+#include <QXmlStreamWriter>
+
+namespace tavelo {
+namespace {
+
+constexpr QLatin1String USER_FILE{"/user.xml"};
+constexpr QLatin1String BOOKS_FILE{"/books.xml"};
+
+QString shelfFolder(const QString& user) {
+    return Runtime::current().folders().storage + '/' + FileBrowser::userFolderName(user);
+}
+
+template <class WriteChildren>
+Status writeDocument(const QString& file, const QString& root, WriteChildren writeChildren) {
+    QString text;
+    QXmlStreamWriter xml(&text);
+    xml.writeStartElement(root);
+    writeChildren(xml);
+    xml.writeEndElement();
+    return files::write(file, Encrypt::encodeByteArray(text.toUtf8()));
+}
+
+} // namespace
+
+bool hasShelfFolder(const QString& user) {
+    return QDir(shelfFolder(user)).exists();
+}
+
+std::optional<UserProfile> UserProfile::read(const QString& user) {
+    const Result<XmlElement> root = XmlElement::readEncrypted(shelfFolder(user) + USER_FILE);
+    if (!root || !root->child("userType") || !root->child("userName"))
+        return std::nullopt;
+    return UserProfile{root->child("userType").text(), root->child("userName").text()};
+}
+
+Status UserProfile::write(const QString& user) const {
+    return writeDocument(shelfFolder(user) + USER_FILE, "user", [this](QXmlStreamWriter& xml) {
+        xml.writeTextElement("userType", userType);
+        xml.writeTextElement("userName", userName);
+    });
+}
+
+BooksFile::BooksFile(const QString& user) : _file(shelfFolder(user) + BOOKS_FILE) {
+    if (const Result<XmlElement> root = XmlElement::readEncrypted(_file)) {
+        for (const XmlElement& book : root->children("book"))
+            _entries.append({book.attribute("id"), book.attribute("downloaded") == "true", book.attribute("title")});
+    } else if (!QFile::exists(_file)) {
+        traceFailure("Cannot make the list of books", files::write(_file, Encrypt::encodeByteArray("<books />")));
+    }
+}
+
+const BooksFile::Entry& BooksFile::list(const QString& id, const QString& title) {
+    const auto entry = std::ranges::find(_entries, id, &Entry::id);
+    if (entry == _entries.end())
+        return _entries.emplace_back(Entry{id, false, title});
+    entry->title = title;
+    return *entry;
+}
+
+void BooksFile::setDownloaded(const QString& id, bool downloaded) {
+    for (Entry& entry : _entries) {
+        if (entry.id == id)
+            entry.downloaded = downloaded;
+    }
+}
+
+Status BooksFile::write() const {
+    return writeDocument(_file, "books", [this](QXmlStreamWriter& xml) {
+        for (const Entry& entry : _entries) {
+            xml.writeEmptyElement("book");
+            xml.writeAttribute("id", entry.id);
+            xml.writeAttribute("downloaded", entry.downloaded ? "true" : "false");
+            xml.writeAttribute("title", entry.title);
+        }
+    });
+}
+
+} // namespace tavelo

@@ -1,0 +1,52 @@
+// What the device remembers of one user, so that the shelf works offline: who the user is, and which books count as
+// downloaded. A damaged file counts as missing.
+#pragma once
+
+#include "platform/system/Result.h"
+
+#include <QList>
+
+#include <optional>
+
+namespace tavelo {
+
+/// Whether the user has ever signed in on this device.
+bool hasShelfFolder(const QString& user);
+
+/// "user.xml"
+struct UserProfile {
+    /// Stands for a type or a name that is not known yet.
+    static constexpr QLatin1String UNKNOWN{" "};
+
+    QString userType = UNKNOWN;
+    QString userName = UNKNOWN;
+
+    static std::optional<UserProfile> read(const QString& user);
+    Status write(const QString& user) const;
+};
+
+/// "books.xml"
+class BooksFile {
+public:
+    struct Entry {
+        QString id;
+        bool downloaded = false;
+        QString title;
+    };
+
+    /// Reads the user's file, and makes an empty one where there is none.
+    explicit BooksFile(const QString& user);
+
+    const QList<Entry>& entries() const { return _entries; }
+    /// Gives a listed book an entry if it has none, and its entry the title.
+    const Entry& list(const QString& id, const QString& title);
+    void setDownloaded(const QString& id, bool downloaded);
+
+    Status write() const;
+
+private:
+    QString _file;
+    QList<Entry> _entries;
+};
+
+} // namespace tavelo

@@ -1,0 +1,39 @@
+// One book of the account, as the service lists it. Offline only its id, its title and its stored cover are known.
+#pragma once
+
+#include <QJsonObject>
+
+namespace tavelo {
+
+/// A service may send an id, a count or a size as a number or as a text.
+inline QString textOf(const QJsonValue& value) {
+    return value.isDouble() ? value.toVariant().toString() : value.toString();
+}
+
+struct Book {
+    QString id{};
+    QString title{};
+    QString description{};
+    QString last_version{};
+    QString small_photo_url{};
+    QString medium_photo_url{};
+    QString editors{};
+    QString pages{};
+    QString total_size{}; ///< A text for display, such as "48MB".
+
+    static Book fromJson(const QJsonObject& json) {
+        return {
+            .id = textOf(json["id"]),
+            .title = textOf(json["title"]),
+            .description = textOf(json["description"]),
+            .last_version = textOf(json["last_version"]),
+            .small_photo_url = textOf(json["small_photo_url"]),
+            .medium_photo_url = textOf(json["medium_photo_url"]),
+            .editors = textOf(json["editors"]),
+            .pages = textOf(json["pages"]),
+            .total_size = textOf(json["total_size"]),
+        };
+    }
+};
+
+} // namespace tavelo

@@ -1,0 +1,78 @@
+// The transfer worker of the service client: it downloads and updates book packages, fetches covers and shared
+// explanations, and sends the upload form. Every outcome is an event on it.
+//
+// It runs one transfer at a time, and a new one replaces the old. Only an upload runs beside the others, to its end.
+// All work on the disk is done in the background, in the order in which it was asked for.
+#pragma once
+
+#include "net/FileList.h"
+#include "platform/display/EventDispatcher.h"
+#include "platform/system/Http.h"
+
+#include <QThreadPool>
+
+namespace tavelo {
+
+/// What is said of an explanation that is uploaded.
+struct UploadOptions {
+    QString book_id;
+    QString title;
+    QString description;
+    QString sharing; ///< A `SharingType`.
+};
+
+/// "netIoError" or "netSecurityError".
+EventType eventFor(HttpReply::Failure failure);
+
+class TaveloDownloader : public QObject, public EventDispatcher {
+    Q_OBJECT
+
+public:
+    TaveloDownloader();
+    ~TaveloDownloader() override;
+
+    /// 1 where `a` is newer, -1 where it is older. Only as many parts count as `a` has, so "1.0" equals "1.0.5".
+    static int compareVersions(const QString& a, const QString& b);
+
+    /// Fetches the list at `url`, and then its files into the sub-folder `id` of `folder`.
+    void downloadBook(const QUrl& url, const QString& folder, const QString& id);
+    /// Fetches the versions after `version`, up to `last_version`. The book changes only once all their files are here.
+    void updateBookToVersion(const QUrl& url, const QString& folder, const QString& id, const QString& version,
+                             const QString& last_version);
+    /// Ends a running download, whose folder goes with it, or a running update. No event follows.
+    void cancelBook();
+
+    /// Stores the picture, scrambled, in the folder of book `id` beside the package that was fetched last.
+    void downloadAndSaveBookCover(const QUrl& url, const QString& id);
+
+    /// Fetches the files that a content reply lists into the open book's data folder, all of them or none.
+    void downloadExplanations(const QJsonObject& options);
+    /// Ends a running `downloadExplanations`. No event follows.
+    void cancelExplanations();
+
+    void uploadExplanations(const QUrl& url, const UploadOptions& options, const QStringList& files);
+
+private:
+    enum class Kind { Download, Update, Cover, Explanation };
+    struct Transfer;
+
+    /// Gives false where `name` cannot be a sub-folder of `parent`; the failure is then on its way.
+    bool begin(Kind kind, const QString& parent, const QString& name);
+    void fetchPackageList(const QUrl& url, const QString& id, std::function<bool(const QString&)> wanted);
+    void fetchFiles(const Result<FileList>& files);
+    void fetchNextFile();
+    void onFileStored(const Result<qint64>& growth);
+    void moveFilesIn();
+
+    void end(EventType outcome);
+    void fail(const Error& error);
+    /// Drops the running transfer and all that it has written.
+    void abandon();
+    void removeFolder(const QString& folder);
+
+    QString _booksFolder;
+    QThreadPool _disk;
+    std::unique_ptr<Transfer> _transfer;
+};
+
+} // namespace tavelo

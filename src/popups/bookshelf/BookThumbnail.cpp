@@ -1,0 +1,107 @@
+#include "popups/bookshelf/BookThumbnail.h"
+
+#include "events/TaveloEvent.h"
+#include "filesystem/BookPackage.h"
+#include "platform/kit/ImageLoader.h"
+#include "platform/kit/Label.h"
+#include "platform/kit/Scroller.h"
+#include "theme/TaveloTheme.h"
+#include "utils/Global.h"
+#include "utils/Localization.h"
+
+namespace tavelo {
+namespace {
+
+constexpr qreal SCALE = TaveloTheme::scale;
+/// The cover rises this far above the board.
+constexpr qreal BOARD_TOP = 96 * SCALE;
+constexpr int TITLE_LENGTH = 30;
+
+} // namespace
+
+BookThumbnail::BookThumbnail(Book book) : _book(std::move(book)) {
+    add<Image>(TaveloTheme::texture("book_bg"))->setY(BOARD_TOP);
+
+    _cover = add<ImageLoader>(StyleName(), Anchors{.top = 0, .left = 30 * SCALE});
+    _cover->setSize(298 * SCALE, 400 * SCALE);
+    _cover->addEventListener(TouchEvent::TOUCH, this, &BookThumbnail::onCoverTouch);
+
+    _whiteCover = add<Image>(TaveloTheme::texture("book_white_cover"));
+    _whiteCover->setY(BOARD_TOP);
+    _whiteCover->setTouchable(false);
+
+    _updateNote = add<Label>(TaveloTheme::NET_CONNECTION_THUMBNAIL_UPDATE_LABEL,
+                             Anchors{.top = BOARD_TOP + 226 * SCALE, .left = 90 * SCALE, .bottom = 0});
+    _updateNote->setWidth(140 * SCALE);
+    _updateNote->setWordWrap(true);
+    _updateNote->setText(Localization::getWord("connection_thumbnail_update_possible"));
+    _updateNote->hide();
+
+    _updateButton = addStateButton("book_update_icon", TaveloEvent::NET_UPDATE_BOOK);
+    _downloadButton = addStateButton("book_download_icon", TaveloEvent::NET_DOWNLOAD_BOOK);
+    _deleteButton = addStateButton("book_delete_icon", TaveloEvent::NET_DELETE_BOOK);
+
+    auto* title = add<Label>(TaveloTheme::NET_CONNECTION_THUMBNAIL_TITLE_LABEL, Anchors{.left = 0, .bottom = 0});
+    title->setSize(360 * SCALE, 50 * SCALE);
+    title->setPadding({12 * SCALE, 0, 12 * SCALE, 0});
+    title->setFitting(Label::Fitting::Shrink);
+    title->setText(Global::cropText(_book.title, TITLE_LENGTH));
+
+    updateWhiteCover();
+    loadCover();
+}
+
+void BookThumbnail::setDownloaded(bool downloaded) {
+    _downloaded = downloaded;
+    _cover->setColorFilter(downloaded ? ImageLoader::ColorFilter::None : ImageLoader::ColorFilter::Grey);
+    _downloadButton->setVisible(!downloaded);
+    setAllowDelete(false);
+}
+
+void BookThumbnail::setAllowUpdate(bool allow) {
+    _updateButton->setVisible(allow);
+    _updateNote->setVisible(allow);
+    updateWhiteCover();
+}
+
+void BookThumbnail::setAllowDelete(bool allow) {
+    _deleteButton->setVisible(allow);
+    updateWhiteCover();
+}
+
+Button* BookThumbnail::addStateButton(const QString& icon, EventType raised) {
+    auto* button = add<Button>(StyleName(), Anchors{.top = BOARD_TOP + 216 * SCALE, .left = 240 * SCALE});
+    button->setIcon(TaveloTheme::texture(icon));
+    button->hide();
+    button->addEventListener(Event::TRIGGERED, this, [=, this] { dispatchEvent(TaveloEvent(raised, Bubbles::Yes)); });
+    return button;
+}
+
+void BookThumbnail::loadCover() {
+    if (!BookPackage::isStoredCover(_book.small_photo_url))
+        return _cover->setSource(QUrl(_book.small_photo_url));
+
+    const Result<QByteArray> picture = BookPackage(_book.id).readCover();
+    if (!picture)
+        return;
+    const QString name = "cover_" + _book.id;
+    Global::assetManager->enqueueBytes(name, *picture);
+    Global::assetManager->loadQueue(this, [this, name](double ratio) {
+        if (ratio == 1)
+            _cover->setSource(Global::assetManager->getTexture(name));
+    });
+}
+
+void BookThumbnail::onCoverTouch(const TouchEvent& event) {
+    const Touch& touch = event.touch();
+    const bool endsOnCover = touch.phase == TouchPhase::Ended && _cover->contains(_cover->mapFromScene(touch.position));
+    if (endsOnCover && !(_scrollContainer && _scrollContainer->isScrolling()))
+        dispatchEvent(TaveloEvent(TaveloEvent::NET_SHOW_INFO, Bubbles::Yes));
+}
+
+void BookThumbnail::updateWhiteCover() {
+    _whiteCover->setVisible(std::ranges::any_of(std::array{_updateButton, _downloadButton, _deleteButton},
+                                                [this](const Button* button) { return button->isVisibleTo(this); }));
+}
+
+} // namespace tavelo

@@ -1,0 +1,50 @@
+// One book's tile on the shelf: its cover, its title, and a button for what can be done with it. The events bubble, and
+// their target is the tile.
+#pragma once
+
+#include "net/Book.h"
+#include "platform/display/Touch.h"
+#include "platform/kit/LayoutGroup.h"
+
+namespace tavelo {
+
+class Button;
+class ImageLoader;
+class Label;
+class Scroller;
+
+class BookThumbnail : public LayoutGroup {
+    Q_OBJECT
+
+public:
+    explicit BookThumbnail(Book book);
+
+    const Book& data() const { return _book; }
+
+    /// A book that is not downloaded is grey, and has a download button.
+    bool downloaded() const { return _downloaded; }
+    void setDownloaded(bool downloaded);
+    void setAllowUpdate(bool allow);
+    void setAllowDelete(bool allow);
+
+    void setScrollContainer(Scroller* container) { _scrollContainer = container; }
+
+private:
+    Button* addStateButton(const QString& icon, EventType raised);
+    void loadCover();
+    void onCoverTouch(const TouchEvent& event);
+    void updateWhiteCover();
+
+    const Book _book;
+    bool _downloaded = false;
+    Scroller* _scrollContainer = nullptr;
+
+    ImageLoader* _cover;
+    DisplayObject* _whiteCover;
+    Label* _updateNote;
+    Button* _updateButton;
+    Button* _downloadButton;
+    Button* _deleteButton;
+};
+
+} // namespace tavelo

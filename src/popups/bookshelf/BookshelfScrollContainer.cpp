@@ -1,0 +1,77 @@
+#include "popups/bookshelf/BookshelfScrollContainer.h"
+
+#include "events/Payloads.h"
+#include "events/TaveloEvent.h"
+#include "popups/bookshelf/BookThumbnail.h"
+#include "theme/TaveloTheme.h"
+
+namespace tavelo {
+namespace {
+
+constexpr qreal GAP = 50 * TaveloTheme::scale;
+constexpr double PAGE_SECONDS = 0.5;
+constexpr double COUNTING_DELAY_SECONDS = 0.1;
+
+} // namespace
+
+BookshelfScrollContainer::BookshelfScrollContainer(Anchors anchors) : ScrollContainer({}, std::move(anchors)) {
+    setPadding({0, GAP, 0, GAP});
+    setLayout(TileLayout{.gap = GAP});
+    setDirections(Qt::Horizontal);
+    setSnapToPages(true);
+    addEventListener(SCROLL_START, this, [this] { setTouchable(false); });
+    addEventListener(SCROLL_COMPLETE, this, [this] {
+        updatePageCounter();
+        setTouchable(true);
+    });
+}
+
+BookThumbnail* BookshelfScrollContainer::add(const Book& book, bool downloaded) {
+    auto* tile = content()->add<BookThumbnail>(book);
+    tile->setScrollContainer(this);
+    tile->setDownloaded(downloaded);
+    tile->setAllowDelete(_deleteModeEnabled);
+    _tiles.append(tile);
+    return tile;
+}
+
+void BookshelfScrollContainer::removeAll() {
+    for (BookThumbnail* tile : std::exchange(_tiles, {}))
+        tile->dispose();
+    setScrollPosition({0, 0});
+    report(0, 0);
+}
+
+void BookshelfScrollContainer::setDeleteModeEnabled(bool enabled) {
+    _deleteModeEnabled = enabled;
+    for (BookThumbnail* tile : std::as_const(_tiles))
+        tile->setAllowDelete(enabled);
+}
+
+void BookshelfScrollContainer::pageLeft() {
+    scrollToPage(pageIndex() - 1, PAGE_SECONDS);
+}
+
+void BookshelfScrollContainer::pageRight() {
+    scrollToPage(pageIndex() + 1, PAGE_SECONDS);
+}
+
+void BookshelfScrollContainer::updatePageCounter() {
+    report(pageIndex() + 1, pageCount());
+}
+
+void BookshelfScrollContainer::updatePageCounterDelayed() {
+    _pageCounting.start(COUNTING_DELAY_SECONDS, [this] { updatePageCounter(); });
+}
+
+QSizeF BookshelfScrollContainer::layoutContent() {
+    if (std::exchange(_countedSize, size()) != size())
+        updatePageCounterDelayed();
+    return ScrollContainer::layoutContent();
+}
+
+void BookshelfScrollContainer::report(int currentPage, int totalPages) {
+    dispatchEvent(TaveloEvent(TaveloEvent::NET_UPDATE_BOOKSHELF_PAGE_COUNT, PageCountPayload{currentPage, totalPages}));
+}
+
+} // namespace tavelo

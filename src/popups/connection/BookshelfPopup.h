@@ -1,0 +1,63 @@
+// The shelf screen. Despite its name it is no popup: the root view adds it over the whole window, and each time that
+// happens the sign-in starts anew. It owns the one client of the service, and shows that client's failures also while a
+// book is being read.
+//
+// It raises `NET_BOOK_USER_TYPE_UPDATE` and `NET_LOGOUT`, and the bubbling `CHANGE_BOOK` and `NET_BOOK_DELETED`.
+#pragma once
+
+#include "net/TaveloConnection.h"
+#include "view/PublisherScreen.h"
+
+namespace tavelo {
+
+class BookshelfScrollContainer;
+class BookshelfUserMenu;
+class Button;
+class Label;
+class NetworkErrorPopup;
+class ShelfBooks;
+class SignInChain;
+class TaveloEvent;
+
+class BookshelfPopup : public PublisherScreen {
+    Q_OBJECT
+
+public:
+    BookshelfPopup();
+    ~BookshelfPopup() override;
+
+    /// With a book open the sign-in is silent, and the close button leads back to the book.
+    bool isBookSelected() const { return _isBookSelected; }
+    void setIsBookSelected(bool selected) { _isBookSelected = selected; }
+
+    /// Removes the tiles.
+    void clear();
+
+    TaveloConnection connection;
+
+private:
+    void addTileArea();
+    void addTop();
+
+    void onAddedToStage();
+    void onChangeBook(const TaveloEvent& event);
+    void onPageCount(const TaveloEvent& event);
+    void onNetworkError();
+    void onLogout(const TaveloEvent& event);
+    void onClose();
+
+    bool _isBookSelected = false;
+
+    BookshelfScrollContainer* _container;
+    Button* _pageLabel;
+    Button* _leftArrow;
+    Button* _rightArrow;
+    Label* _userLabel;
+    BookshelfUserMenu* _userMenu;
+    NetworkErrorPopup* _networkErrorPopup;
+
+    std::unique_ptr<SignInChain> _signIn;
+    std::unique_ptr<ShelfBooks> _books;
+};
+
+} // namespace tavelo

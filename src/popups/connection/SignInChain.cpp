@@ -1,0 +1,139 @@
+#include "popups/connection/SignInChain.h"
+
+#include "events/Payloads.h"
+#include "events/TaveloEvent.h"
+#include "net/TaveloConnection.h"
+#include "platform/system/Trace.h"
+#include "popups/book/explanations/ExplanationsAdsPopup.h"
+#include "popups/bookshelf/BookshelfLoadingPopup.h"
+#include "popups/connection/InvalidLoginPopup.h"
+#include "popups/connection/LoginPopup.h"
+#include "theme/TaveloTheme.h"
+#include "utils/Global.h"
+#include "utils/Localization.h"
+
+#include <QJsonArray>
+
+namespace tavelo {
+
+SignInChain::SignInChain(DisplayObject& shelf, TaveloConnection& connection)
+    : _shelf(shelf), _connection(connection), _loginPopup(shelf.make<LoginPopup>()),
+      _invalidLoginPopup(shelf.make<InvalidLoginPopup>()), _banner(shelf.make<ExplanationsAdsPopup>()) {
+    _invalidLoginPopup->setText(Localization::getWord("connection_login_invalid_message"));
+    _invalidLoginPopup->setOkText(Localization::getWord("code_right_no_connection_button"));
+
+    connection.addEventListener(TaveloEvent::NET_CONNECTION_AVAILABLE, this, &SignInChain::onConnectionChecked);
+    connection.addEventListener(TaveloEvent::NET_CONNECTION_NOT_AVAILABLE, this, &SignInChain::onConnectionChecked);
+    _loginPopup->addEventListener(TaveloEvent::NET_LOGIN, this, &SignInChain::onLogin);
+    connection.addEventListener(TaveloEvent::NET_AUTHENTICATED, this, &SignInChain::onAuthenticated);
+    connection.addEventListener(TaveloEvent::NET_INVALID_LOGIN, this, &SignInChain::onInvalidLogin);
+    connection.addEventListener(TaveloEvent::NET_GET_EXPLANATIONS_INFO_BANNER, this, &SignInChain::onBanner);
+    _banner->addEventListener(TaveloEvent::CANCEL, &connection, &TaveloConnection::requestUserType);
+    connection.addEventListener(TaveloEvent::NET_GET_USER_TYPE, this, &SignInChain::onUserType);
+    connection.addEventListener(TaveloEvent::NET_GET_USER_PROFILE, this, &SignInChain::onUserProfile);
+    connection.addEventListener(TaveloEvent::NET_GET_AVAILABLE_BOOKS, this, &SignInChain::onAvailableBooks);
+}
+
+void SignInChain::start(Manner manner) {
+    _manner = manner;
+    removeLoadingIndicator();
+    _connection.checkInternetConnection();
+}
+
+void SignInChain::logout() {
+    _current = {};
+    setProfile({});
+    _connection.logout();
+}
+
+void SignInChain::removeLoadingIndicator() {
+    if (BookshelfLoadingPopup* indicator = std::exchange(_loadingIndicator, nullptr))
+        indicator->dispose();
+}
+
+void SignInChain::onConnectionChecked(const TaveloEvent& event) {
+    _hasInternetConnection = event.type() == TaveloEvent::NET_CONNECTION_AVAILABLE;
+    if (_manner == Manner::ByForm)
+        PopUpManager::addPopUp(_loginPopup, TaveloTheme::LOGIN_POPUP_OVERLAY_FACTORY);
+    else if (_hasInternetConnection)
+        _connection.login(_current);
+    else
+        emit signedInOffline(_current.user);
+}
+
+void SignInChain::onLogin(const TaveloEvent& event) {
+    _current = event.object<Credentials>();
+    Global::BOOK_USER = _current.user;
+    if (_hasInternetConnection)
+        _connection.login(_current);
+    else
+        Credentials::readStored(this, std::bind_front(&SignInChain::signInOffline, this));
+}
+
+void SignInChain::signInOffline(const std::optional<Credentials>& stored) {
+    const bool matches =
+        stored && stored->saveCredentials && stored->user == _current.user && stored->password == _current.password;
+    if (!matches || !hasShelfFolder(_current.user) || !_loginPopup->stage())
+        return;
+    _loginPopup->removeFromParent();
+    setProfile(UserProfile::read(_current.user).value_or(_profile));
+    emit userTypeKnown(_profile.userType);
+    emit signedInOffline(_current.user);
+}
+
+void SignInChain::onAuthenticated() {
+    _loginPopup->removeFromParent();
+    if (_manner == Manner::Silently)
+        _connection.requestUserType();
+    else
+        _connection.getExplanationsInfoBanner();
+}
+
+void SignInChain::onInvalidLogin() {
+    PopUpManager::addPopUp(_invalidLoginPopup, TaveloTheme::DEFAULT_POPUP_OVERLAY_FACTORY);
+}
+
+void SignInChain::onBanner(const TaveloEvent& event) {
+    const QJsonValue& banner = event.object<ReplyPayload>().reply;
+    if (banner["image_url"].toString().isEmpty())
+        return _connection.requestUserType();
+    PopUpManager::addPopUp(_banner, TaveloTheme::LOGIN_POPUP_OVERLAY_FACTORY);
+    _banner->setSource(banner["image_url"].toString());
+    _banner->setUrl(banner["url"].toString());
+    _banner->setImageWidth(banner["width"].toString());
+    _banner->setImageHeight(banner["height"].toString());
+}
+
+void SignInChain::onUserType(const TaveloEvent& event) {
+    setProfile({event.object<ReplyPayload>().reply["type"].toString(), _profile.userName});
+    emit userTypeKnown(_profile.userType);
+    _connection.requestUserProfile();
+}
+
+void SignInChain::onUserProfile(const TaveloEvent& event) {
+    const QJsonValue& reply = event.object<ReplyPayload>().reply;
+    setProfile({_profile.userType, reply["firstname"].toString() + ' ' + reply["lastname"].toString()});
+    traceFailure("Cannot store the user's profile", _profile.write(_current.user));
+
+    // A user who has gone back to the book in the meantime is not held up.
+    if (_shelf.stage()) {
+        _loadingIndicator = _shelf.make<BookshelfLoadingPopup>();
+        PopUpManager::addPopUp(_loadingIndicator);
+    }
+    _connection.requestAvailableBooks();
+}
+
+void SignInChain::onAvailableBooks(const TaveloEvent& event) {
+    removeLoadingIndicator();
+    QList<Book> books;
+    for (const QJsonValue entry : event.object<ReplyPayload>().reply.toArray())
+        books.append(Book::fromJson(entry.toObject()));
+    emit signedInOnline(_current.user, books);
+}
+
+void SignInChain::setProfile(const UserProfile& profile) {
+    _profile = profile;
+    emit userNameChanged(profile.userType == UserProfile::UNKNOWN ? UserProfile::UNKNOWN : profile.userName);
+}
+
+} // namespace tavelo

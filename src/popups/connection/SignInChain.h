@@ -1,0 +1,69 @@
+// The shelf's way from the connection check to the list of books: the sign-in (by form, silently or offline), the
+// banner, the user's type and name. Each step is started by the result of the one before, and a failure ends the chain.
+#pragma once
+
+#include "filesystem/ShelfFiles.h"
+#include "net/Book.h"
+#include "net/Credentials.h"
+
+#include <QPointer>
+
+namespace tavelo {
+
+class BookshelfLoadingPopup;
+class DisplayObject;
+class ExplanationsAdsPopup;
+class InvalidLoginPopup;
+class LoginPopup;
+class TaveloConnection;
+class TaveloEvent;
+
+class SignInChain : public QObject {
+    Q_OBJECT
+
+public:
+    /// `Silently` is for the user who is signed in already, and shows neither the form nor the banner.
+    enum class Manner { ByForm, Silently };
+
+    /// `shelf` owns the popups.
+    SignInChain(DisplayObject& shelf, TaveloConnection& connection);
+
+    void start(Manner manner);
+    void logout();
+    void removeLoadingIndicator();
+
+signals:
+    /// Blank until both the name and the type are known.
+    void userNameChanged(const QString& name);
+    void userTypeKnown(const QString& type);
+    void signedInOnline(const QString& user, const QList<tavelo::Book>& books);
+    void signedInOffline(const QString& user);
+
+private:
+    void onConnectionChecked(const TaveloEvent& event);
+    void onLogin(const TaveloEvent& event);
+    void signInOffline(const std::optional<Credentials>& stored);
+    void onAuthenticated();
+    void onInvalidLogin();
+    void onBanner(const TaveloEvent& event);
+    void onUserType(const TaveloEvent& event);
+    void onUserProfile(const TaveloEvent& event);
+    void onAvailableBooks(const TaveloEvent& event);
+
+    void setProfile(const UserProfile& profile);
+
+    DisplayObject& _shelf;
+    TaveloConnection& _connection;
+    Manner _manner = Manner::ByForm;
+    bool _hasInternetConnection = false;
+    /// In memory only, from the form until the user logs out.
+    Credentials _current;
+    UserProfile _profile;
+
+    LoginPopup* _loginPopup;
+    InvalidLoginPopup* _invalidLoginPopup;
+    ExplanationsAdsPopup* _banner;
+    QPointer<BookshelfLoadingPopup> _loadingIndicator;
+};
+
+} // namespace tavelo

@@ -1,0 +1,206 @@
+#include "filesystem/BookPackage.h"
+#include "filesystem/Encrypt.h"
+#include "popups/connection/BookDownloadUpdateProgressPopup.h"
+#include "popups/connection/BookInformationPopup.h"
+#include "popups/connection/NetworkErrorPopup.h"
+#include "support/ShelfTest.h"
+#include "theme/TaveloTheme.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace tavelo::test {
+namespace {
+
+struct Shelf : ShelfTest {
+    Shelf() {
+        publisher.publish("7");
+        restart();
+    }
+
+    QByteArray booksFile(const QString& user = "pupil") const {
+        return Encrypt::decodeByteArray(readFile(inStorage(user + "/books.xml")));
+    }
+
+    QStringList packages() const { return QDir(inStorage("books")).entryList(QDir::Dirs | QDir::NoDotAndDotDot); }
+    static bool offersUpdate() { return findLabel("New version available"); }
+
+    static bool hasGreyCover(const QString& id) {
+        const QColor colour = colourAt(centerOf(tile(id)));
+        return colour.red() > 20 && colour.saturation() == 0;
+    }
+
+    /// Starts a transfer that gets as far as the file that matches.
+    void stallAt(const QString& file) {
+        proxy.hold(file);
+        tapTileButton("7");
+        waitFor([this] { return proxy.isHolding(); });
+    }
+
+    void failAt(const QString& file) {
+        proxy.cutShort(file);
+        transfer("7");
+        EXPECT_TRUE(find<NetworkErrorPopup>());
+        pressButton("OK");
+        proxy.restore();
+    }
+
+    void cancel(const QString& answer) {
+        pressButton(TaveloTheme::BOOKSHELF_BUTTON_CLOSE);
+        pressButton(answer);
+    }
+};
+
+TEST_F(Shelf, ABookIsDownloadedFromItsDetailsWithItsProgressInView) {
+    writeFile(publisher.library.packageFolder("7", "1.0.0") + "/a.bin", QByteArray(3 << 20, 'a'));
+    signIn();
+    EXPECT_EQ(booksFile(), R"(<books><book id="7" downloaded="false" title="Book 7"/></books>)");
+    waitFor([] { return hasGreyCover("7"); });
+
+    tapCover("7");
+    advance(A_WHILE);
+    EXPECT_TRUE(findLabel("Pages: 8\nPrice: -"));
+    proxy.hold("/book.xml");
+    pressButton("Download");
+    waitFor([this] { return proxy.isHolding(); });
+    const qsizetype files = proxy.requests("^/files/").size();
+    EXPECT_TRUE(findLabel(QString("%1 %").arg(100 * (files - 1) / files)));
+    EXPECT_TRUE(findLabel("3MB / 3MB"));
+    EXPECT_EQ(desktop.idleMode, Desktop::IdleMode::KeepAwake);
+    EXPECT_FALSE(BookPackage("7").isComplete());
+
+    cancel("No, continue");
+    proxy.restore();
+    waitForEndOfTransfer();
+    EXPECT_EQ(desktop.idleMode, Desktop::IdleMode::Normal);
+    EXPECT_FALSE(hasGreyCover("7"));
+    EXPECT_TRUE(booksFile().contains(R"(downloaded="true")"));
+    EXPECT_EQ(readFile(inStorage("books/7/download.bom")), QByteArray::fromHex("0008") + "download");
+    EXPECT_EQ(Encrypt::decodeByteArray(readFile(inStorage("books/7/cover.jpg"))),
+              readFile(path("publisher/library/books/7/cover.jpg")));
+}
+
+TEST_F(Shelf, ADownloadThatIsCancelledOrCutOffLeavesNoBook) {
+    signIn();
+    stallAt("/5.jpg");
+    cancel("Yes, cancel");
+    waitFor([this] { return packages().isEmpty(); });
+    proxy.restore();
+
+    failAt("/5.jpg");
+    EXPECT_FALSE(tile("7")->downloaded());
+    EXPECT_FALSE(BookPackage("7").isComplete());
+
+    stallAt("/covers/");
+    cancel("Yes, cancel");
+    restart();
+    signIn();
+    EXPECT_TRUE(tile("7")->downloaded()) << "it was complete before the cancel";
+    EXPECT_TRUE(BookPackage("7").isComplete());
+}
+
+TEST_F(Shelf, AnUpdateChangesTheBookWhollyOrNotAtAll) {
+    signIn();
+    transfer("7");
+    publisher.publish("7", "1.0.1");
+    publisher.publish("7", "1.1.0");
+    logOut();
+    signIn();
+    const auto expectOldBook = [this] {
+        waitFor([this] { return packages() == QStringList{"7"}; });
+        EXPECT_EQ(BookPackage("7").installedVersion(), "1.0.0");
+        EXPECT_FALSE(QFile::exists(inStorage("books/7/a.txt")));
+        EXPECT_TRUE(offersUpdate());
+    };
+
+    failAt("1.1.0/files/b.txt");
+    expectOldBook();
+    stallAt("1.1.0/files/b.txt");
+    EXPECT_TRUE(findLabel("Updating the book, please wait..."));
+    cancel("Yes, cancel");
+    proxy.restore();
+    expectOldBook();
+
+    transfer("7");
+    EXPECT_EQ(BookPackage("7").installedVersion(), "1.1.0");
+    EXPECT_EQ(readFile(inStorage("books/7/files/b.txt")), "1.1.0");
+    EXPECT_FALSE(offersUpdate());
+    logOut();
+    signIn();
+    EXPECT_FALSE(offersUpdate());
+}
+
+TEST_F(Shelf, APackageIsSharedButEachUserDownloadsAndDeletesAlone) {
+    signIn("teacher");
+    transfer("7");
+    logOut();
+    signIn("pupil");
+    EXPECT_FALSE(tile("7")->downloaded());
+    tapTileButton("7");
+    EXPECT_TRUE(tile("7")->downloaded());
+    EXPECT_EQ(proxy.requests("book/content").size(), 1);
+
+    chooseFromUserMenu("Remove");
+    tapTileButton("7");
+    EXPECT_TRUE(findLabel("Do you really want to delete your\nbook\nBook 7?"));
+    pressButton("No, cancel");
+    EXPECT_TRUE(tile("7")->downloaded());
+    tapTileButton("7");
+    pressButton("Yes, delete");
+    EXPECT_FALSE(tile("7")->downloaded());
+    EXPECT_TRUE(booksFile("pupil").contains(R"(downloaded="false")"));
+    EXPECT_TRUE(booksFile("teacher").contains(R"(downloaded="true")"));
+    EXPECT_TRUE(BookPackage("7").isComplete());
+}
+
+TEST_F(Shelf, OddListsAndDamagedFilesDoNoHarm) {
+    proxy.answer("index", R"([{"id": "7", "title": "A & <B> \"ë\"\n\u0001"}, {"id": "../pupil"}, 5, {"id": 1000000}])");
+    proxy.answer("covers", "", 404);
+    writeFile(inStorage("pupil/books.xml"), "damaged");
+    signIn();
+    EXPECT_EQ(findAll<BookThumbnail>().size(), 2);
+    EXPECT_TRUE(tile("1000000"));
+
+    transfer("7");
+    EXPECT_TRUE(find<NetworkErrorPopup>()) << "for the cover";
+    publisher.service.close();
+    restart();
+    signIn();
+    EXPECT_TRUE(tile("7")->data().title.startsWith("A & <B> \"ë\"\n"));
+}
+
+TEST_F(Shelf, ManyBooksStandOnPages) {
+    QJsonArray books;
+    for (int id = 1; id <= 20; ++id)
+        books.append(QJsonObject{{"id", id}});
+    proxy.answer("index", QJsonDocument(books).toJson());
+    signIn();
+    const QPointF leftArrow(50, 338);
+    const QPointF rightArrow(974, 338);
+    const auto hasArrow = [](QPointF place) { return bool(qobject_cast<Button*>(stage().objectAt(place))); };
+    EXPECT_TRUE(findButton("1 of 3"));
+    EXPECT_FALSE(hasArrow(leftArrow));
+
+    tap(rightArrow);
+    advance(A_WHILE);
+    EXPECT_TRUE(findButton("2 of 3"));
+
+    useDevice(TouchDevice::Finger);
+    drag(centerOf(tile("12")), centerOf(tile("9")));
+    advance(A_WHILE);
+    EXPECT_FALSE(find<BookInformationPopup>());
+    EXPECT_TRUE(findButton("3 of 3"));
+    EXPECT_TRUE(hasArrow(leftArrow));
+    EXPECT_FALSE(hasArrow(rightArrow));
+
+    resizeWindow({1920, 1080});
+    advance(A_WHILE);
+    EXPECT_FALSE(findButton("1 of 1"));
+    EXPECT_FALSE(hasArrow({50, 494}));
+    tapCover("1");
+    EXPECT_TRUE(find<BookInformationPopup>());
+}
+
+} // namespace
+} // namespace tavelo::test

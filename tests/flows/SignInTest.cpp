@@ -1,0 +1,158 @@
+#include "events/Payloads.h"
+#include "events/TaveloEvent.h"
+#include "filesystem/Encrypt.h"
+#include "platform/kit/ImageLoader.h"
+#include "platform/kit/TextInput.h"
+#include "popups/book/explanations/ExplanationsAdsPopup.h"
+#include "popups/bookshelf/BookshelfLoadingPopup.h"
+#include "popups/connection/BookshelfPopup.h"
+#include "popups/connection/InvalidLoginPopup.h"
+#include "popups/connection/LoginPopup.h"
+#include "popups/connection/NetworkErrorPopup.h"
+#include "support/ShelfTest.h"
+#include "theme/TaveloTheme.h"
+
+namespace tavelo::test {
+namespace {
+
+struct SignIn : ShelfTest {
+    SignIn() {
+        publisher.publish("7");
+        restart();
+    }
+
+    static QStringList fields() {
+        const QList<TextInput*> inputs = findAll<TextInput>();
+        return {inputs[0]->text(), inputs[1]->text()};
+    }
+};
+
+TEST_F(SignIn, LeadsFromTheFormPastTheBannerToTheBooks) {
+    publisher.library.writeBanner(sample::plainPicture(Qt::red));
+    QString type;
+    find<BookshelfPopup>()->addEventListener(TaveloEvent::NET_BOOK_USER_TYPE_UPDATE, &root(),
+                                             [&](const TaveloEvent& e) { type = e.object<UserTypePayload>().type; });
+
+    pressButton("Sign in");
+    submit("teacher", "");
+    submit("teacher", "wrong");
+    waitFor([] { return find<InvalidLoginPopup>(); });
+    EXPECT_EQ(proxy.requests("authenticate").size(), 1) << "an empty field sends nothing";
+    advance(A_WHILE);
+    pressButton("OK");
+
+    submit("teacher", "teacher123");
+    waitFor([] { return find<ExplanationsAdsPopup>(); });
+    advance(A_WHILE);
+    waitFor([] { return colourAt({512, 400}).red() > 240; });
+    tap({512, 400});
+    EXPECT_EQ(desktop.opened, QList{QUrl(proxy.url() + "/news")});
+    EXPECT_TRUE(proxy.requests("usertype").isEmpty());
+
+    proxy.hold("index");
+    pressButton(TaveloTheme::POPUP_EXPLANATIONS_CLOSE_BUTTON);
+    waitFor([] { return find<BookshelfLoadingPopup>(); });
+    proxy.restore();
+    waitFor([] { return tile("7"); });
+    EXPECT_FALSE(find<BookshelfLoadingPopup>());
+    EXPECT_TRUE(findLabel("Mimoza Çela"));
+    EXPECT_EQ(type, "professor");
+    EXPECT_EQ(Encrypt::decodeByteArray(readFile(inStorage("teacher/user.xml"))),
+              "<user><userType>professor</userType><userName>Mimoza Çela</userName></user>");
+
+    logOut();
+    EXPECT_FALSE(tile("7"));
+    EXPECT_FALSE(findLabel("Mimoza Çela"));
+}
+
+TEST_F(SignIn, TheBannerTakesTheSizeThatIsAskedAsFarAsTheWindowAllows) {
+    publisher.library.writeBanner(QImage(sample::plainPicture().scaled(300, 200)));
+    const std::tuple<QString, QString, QSizeF> cases[] = {
+        {"400px", " 300.5px", {400, 300}}, {"400", "100px", {300, 100}}, {"2000px", "2000px", {668, 668}}};
+    for (const auto& [width, height, box] : cases) {
+        const QString banner = R"({"image_url": "%1/pictures/banner", "width": "%2", "height": "%3"})";
+        proxy.answer("api/banner", banner.arg(proxy.url(), width, height).toUtf8());
+        restart();
+        submit("pupil", "pupil123");
+        waitFor([] { return find<ExplanationsAdsPopup>() && find<ImageLoader>()->source(); });
+        advance(A_WHILE);
+        EXPECT_EQ(find<ImageLoader>()->size(), box);
+        tap(find<ImageLoader>());
+    }
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+TEST_F(SignIn, TheFormRemembersThePasswordOnlyWhenAsked) {
+    signIn("pupil");
+    restart();
+    EXPECT_EQ(fields(), (QStringList{"pupil", "pupil123"}));
+
+    pressButton(TaveloTheme::NET_CONNECTION_LOGIN_CHECKED_BUTTON);
+    signIn("pupil");
+    restart();
+    EXPECT_EQ(fields(), (QStringList{"", ""}));
+    EXPECT_FALSE(find<LoginPopup>()->checked());
+
+    publisher.service.close();
+    restart();
+    submit("pupil", "pupil123");
+    EXPECT_TRUE(find<LoginPopup>());
+}
+
+TEST_F(SignIn, OfflineOnlyTheStoredUserGetsInAndSeesWhatWasDownloaded) {
+    publisher.publish("8");
+    signIn("reader");
+    logOut();
+    signIn("pupil");
+    transfer("8");
+
+    publisher.service.close();
+    restart();
+    for (const auto& [user, password] :
+         {std::pair("pupil", "wrong"), {"reader", "reader123"}, {"reader", "pupil123"}}) {
+        submit(user, password);
+        EXPECT_TRUE(find<LoginPopup>()) << user;
+    }
+    signIn("pupil");
+    EXPECT_TRUE(findLabel("Endrit Gjoka"));
+    EXPECT_FALSE(tile("7"));
+    ASSERT_TRUE(tile("8"));
+    waitFor([] { return qAbs(colourAt(centerOf(tile("8"))).green() - QColor(Qt::darkCyan).green()) < 4; });
+
+    writeFile(inStorage("pupil/user.xml"), "damaged");
+    restart();
+    signIn("pupil");
+    EXPECT_TRUE(tile("8"));
+}
+
+TEST_F(SignIn, AFailedStepShowsTheNetworkMessageAndLeavesAShelfThatWorks) {
+    proxy.cutShort("index");
+    submit("pupil", "pupil123");
+    waitFor([] { return find<NetworkErrorPopup>(); });
+    EXPECT_FALSE(find<BookshelfLoadingPopup>());
+    pressButton("OK");
+    proxy.restore();
+    logOut();
+    signIn();
+}
+
+TEST_F(SignIn, LinksOpenInTheBrowserAndExitQuits) {
+    const Label* line = find<Label>([](const Label& label) { return label.text().contains("Register"); });
+    tap(boxOf(line).topLeft() + QPointF(20, 10));
+    tap(boxOf(line).topLeft() + QPointF(170, 10));
+    signIn();
+    pressButton("Portal");
+    chooseFromUserMenu("Help");
+    chooseFromUserMenu("Reset");
+    const QUrl portal(settings().portalUrl);
+    EXPECT_EQ(desktop.opened, (QList{QUrl(proxy.url() + "/register"), portal, portal}));
+
+    pressButton("Exit");
+    EXPECT_EQ(desktop.exitStatus, 0);
+    restart();
+    pressButton("Exit");
+    EXPECT_EQ(desktop.exitStatus, 0);
+}
+
+} // namespace
+} // namespace tavelo::test

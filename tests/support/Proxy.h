@@ -1,0 +1,52 @@
+// Stands between the reader and the service, records the requests, and answers some of them itself: that is how a test
+// gets a dropped connection, a reply that never comes, or a service with other habits.
+#pragma once
+
+#include <QRegularExpression>
+#include <QTcpServer>
+
+namespace tavelo::test {
+
+class Proxy : public QTcpServer {
+public:
+    struct Request {
+        QByteArray target; ///< The path and the query, as they were sent.
+        QByteArray body;
+    };
+
+    explicit Proxy(quint16 servicePort);
+
+    QString url() const { return QString("http://127.0.0.1:%1").arg(serverPort()); }
+
+    // Each holds for the requests whose target matches `pattern`. The rule that was set last wins.
+    void answer(const QString& pattern, const QByteArray& body, int status = 200);
+    /// Sends exactly these bytes, and hangs up.
+    void answerRaw(const QString& pattern, const QByteArray& bytes);
+    /// Hangs up in the middle of the body.
+    void cutShort(const QString& pattern);
+    /// Keeps the request waiting until `restore`.
+    void hold(const QString& pattern);
+    bool isHolding() const { return !_held.isEmpty(); }
+    /// Drops every rule, and lets the waiting requests through.
+    void restore();
+
+    /// The requests so far whose target matches.
+    QList<Request> requests(const QString& pattern = {}) const;
+
+private:
+    struct Rule {
+        QRegularExpression pattern;
+        std::optional<QByteArray> bytes; ///< Nothing holds the request.
+    };
+
+    void serve(QTcpSocket* client);
+    void handle(QTcpSocket* client, const QByteArray& message);
+    void forward(QTcpSocket* client, const QByteArray& message) const;
+
+    const quint16 _servicePort;
+    QList<Rule> _rules;
+    QList<Request> _requests;
+    QList<std::function<void()>> _held;
+};
+
+} // namespace tavelo::test
