@@ -7,6 +7,7 @@
 #include "utils/Global.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,19 @@ constexpr int REFERENCE_PAGES = 152;
 constexpr int WORDS_PER_PAGE = 300;
 constexpr double OPEN_BUDGET_MS = 60;
 constexpr double SEARCH_BUDGET_MS = 8;
+
+/// A runtime without a window, over a storage folder that all these benchmarks share.
+struct Storage {
+    Storage() { Encrypt::ENCRYPTION_KEY = BuildSettings::configured().encryptionKey; }
+
+    static QString folder() {
+        static const QTemporaryDir root;
+        return root.path();
+    }
+
+    Desktop desktop;
+    Runtime runtime{{{}, folder(), folder(), {}}, desktop};
+};
 
 /// Writes the book with the benchmark's number of pages on first use, and gives its path in the storage folder.
 QString bookFor(const benchmark::State& state) {
@@ -39,6 +53,7 @@ void showBudget(benchmark::State& state, double milliseconds) {
 }
 
 void OpenBook(benchmark::State& state) {
+    const Storage storage;
     const QString book = bookFor(state);
     for ([[maybe_unused]] auto iteration : state) {
         TaveloModel model;
@@ -48,6 +63,7 @@ void OpenBook(benchmark::State& state) {
 }
 
 void Search(benchmark::State& state, const char* text) {
+    const Storage storage;
     TaveloModel model;
     open(model, bookFor(state));
     for ([[maybe_unused]] auto iteration : state)

@@ -1,24 +1,19 @@
-#include "filesystem/Encrypt.h"
-#include "platform/system/Runtime.h"
-#include "utils/BuildSettings.h"
+#include "Reader.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 int main(int argc, char* argv[]) {
-    using namespace tavelo;
-
     benchmark::Initialize(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
 
-    const QTemporaryDir root;
-    Desktop desktop;
-    const Runtime runtime({{}, root.filePath("storage"), root.filePath("config"), {}}, desktop);
-    Encrypt::ENCRYPTION_KEY = BuildSettings::configured().encryptionKey;
-
+    using tavelo::bench::Reader;
+    if (const QStringList arguments = QApplication::arguments(); arguments.value(1) == Reader::WRITE_BOOK_OPTION) {
+        Reader::writeBook(arguments.value(2));
+        return EXIT_SUCCESS;
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }

@@ -1,14 +1,20 @@
 #include "MainView.h"
 
+#include "TaveloController.h"
+#include "TaveloView.h"
 #include "events/Payloads.h"
 #include "events/TaveloEvent.h"
 #include "filesystem/OptionsSerializer.h"
+#include "model/TaveloModel.h"
 #include "platform/system/Runtime.h"
+#include "platform/system/Trace.h"
 #include "platform/system/Window.h"
 #include "popups/connection/BookshelfPopup.h"
+#include "popups/system/MessagePopup.h"
 #include "theme/TaveloTheme.h"
 #include "utils/Global.h"
 #include "utils/Localization.h"
+#include "view/LoadingView.h"
 
 namespace tavelo {
 namespace {
@@ -35,6 +41,9 @@ MainView::MainView() {
     Global::assetManager = &_assets;
     addEventListener(Event::ADDED_TO_STAGE, this, &MainView::onInit);
     addEventListener(TaveloEvent::UPDATE_RESIZE, this, &MainView::onStageResize);
+    addEventListener(TaveloEvent::CHANGE_BOOK, this, &MainView::loadBook);
+    addEventListener(TaveloEvent::SEARCH, this, &MainView::onSearch);
+    addEventListener(TaveloEvent::UPDATE_DRAWING_LINES, this, &MainView::onDrawingLines);
 }
 
 MainView::~MainView() = default;
@@ -73,6 +82,7 @@ void MainView::onProgressPreload(double ratio) {
     if (!_theme->missingTextures().isEmpty())
         return failToStart(assetsFolder() + files.themeAtlas + ".xml: " + _theme->missingTextures().constFirst());
 
+    _messagePopup = make<MessagePopup>();
     _bookshelfPopup = make<BookshelfPopup>();
     _bookshelfPopup->addEventListener(TaveloEvent::NET_LOGOUT, this, &MainView::onUserLogout);
     _bookshelfPopup->addEventListener(TaveloEvent::NET_BOOK_USER_TYPE_UPDATE, this, &MainView::onUserTypeUpdate);
@@ -85,12 +95,17 @@ void MainView::onStageResize() {
 }
 
 void MainView::onShowBookshelf() {
-    addChild(_bookshelfPopup);
+    PopUpManager::addBelowPopUps(_bookshelfPopup);
+    // It would be painted under the shelf for nothing.
+    if (_view)
+        _view->hide();
 }
 
 void MainView::onUserLogout() {
     _bookshelfPopup->removeFromParent();
     _bookshelfPopup->clear();
+    retrySave();
+    unloadPreviousBook();
     _uiStyle = UIStyle::UI_READER;
     onShowBookshelf();
 }
@@ -99,6 +114,96 @@ void MainView::onUserTypeUpdate(const TaveloEvent& event) {
     static const QHash<QString, UIStyle> STYLES = {
         {"reader", UIStyle::UI_READER}, {"student", UIStyle::UI_STUDENT}, {"professor", UIStyle::UI_TEACHER}};
     _uiStyle = STYLES.value(event.object<UserTypePayload>().type, _uiStyle);
+    if (_view)
+        _view->setUiStyle(_uiStyle);
+}
+
+void MainView::loadBook(const TaveloEvent& event) {
+    const QString& folder = event.object<ChangeBookPayload>().folder;
+    // Reading the open book anew would throw away what could not be saved.
+    if (!retrySave() && folder == TaveloModel::bookPath())
+        return _bookshelfPopup->removeFromParent();
+
+    auto model = std::make_unique<TaveloModel>();
+    if (!traceFailure("Cannot open a book", model->readBook(folder)))
+        return showMessage("book_open_failed");
+    unloadPreviousBook();
+    _model = std::move(model);
+
+    _bookshelfPopup->setIsBookSelected(true);
+    _bookshelfPopup->removeFromParent();
+    _bookshelfPopup->clear();
+    _loadingView = make<LoadingView>();
+    PopUpManager::addBelowPopUps(_loadingView);
+
+    const QString thumbFolder = Runtime::current().folders().storage + '/' + folder + "/files/thumb/";
+    for (int index = 0; index <= Global::BOOK_THUMBS_COUNT; ++index) {
+        const QString& name = _thumbnails.emplace_back("thumb" + QString::number(index));
+        _assets.enqueue(thumbFolder + name + ".jpg", name, Texture::Colors::Reduced);
+        _assets.enqueue(thumbFolder + name + ".xml");
+    }
+    _assets.loadQueue(_model.get(), [this](double ratio) { onProgress(ratio); });
+}
+
+void MainView::onProgress(double ratio) {
+    if (ratio < 1)
+        return _loadingView->setProgress(int(ratio * 100));
+
+    // What the shelf and the last book had is not needed while this one is read.
+    _assets.getTexture("loading_bg").dropCopies();
+    Runtime::releaseUnusedMemory();
+
+    if (!_view)
+        createReadingScreen();
+    _controller->setModel(_model.get());
+    _view->setUiStyle(_uiStyle);
+    _view->initNewBook();
+    std::exchange(_loadingView, nullptr)->dispose();
+}
+
+void MainView::createReadingScreen() {
+    _view = make<TaveloView>();
+    PopUpManager::addBelowPopUps(_view);
+    _view->addEventListener(TaveloEvent::SHOW_BOOKSHELF, this, &MainView::onShowBookshelf);
+    _bookshelfPopup->addEventListener(Event::REMOVED_FROM_STAGE, _view, &TaveloView::show);
+    addEventListener(TaveloEvent::FULLSCREEN_MODE_CHANGED, _view, &TaveloView::updateFullscreen);
+
+    _controller = make<TaveloController>(*_view);
+    connect(_controller, &TaveloController::saveFailed, this, [this] { showMessage("book_save_failed"); });
+}
+
+void MainView::unloadPreviousBook() {
+    for (const QString& name : std::exchange(_thumbnails, {}))
+        _assets.removeTextureAtlas(name);
+    _bookshelfPopup->setIsBookSelected(false);
+    _bookshelfPopup->connection.cancelExplanations();
+    if (_view) {
+        _view->destroy();
+        _controller->setModel(nullptr);
+    }
+    _model.reset();
+}
+
+bool MainView::retrySave() {
+    if (!_controller || !_controller->hasUnsavedData())
+        return true;
+    _controller->save();
+    return !_controller->hasUnsavedData();
+}
+
+void MainView::onSearch(const TaveloEvent& event) {
+    _model->search(event.object<SearchPayload>().text);
+    _view->highlightSearch();
+}
+
+void MainView::onDrawingLines(const TaveloEvent& event) {
+    _model->updateLines(event.object<DrawingPayload>().item);
+}
+
+void MainView::showMessage(const QString& wordKey) {
+    _messagePopup->setTitle(Localization::getWord("config_warning_title"));
+    _messagePopup->setMessage(Localization::getWord(wordKey));
+    PopUpManager::addPopUp(_messagePopup, TaveloTheme::DEFAULT_POPUP_OVERLAY_FACTORY);
 }
 
 } // namespace tavelo

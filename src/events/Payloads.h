@@ -2,7 +2,13 @@
 // information popup its `Book`.
 #pragma once
 
+#include "enum/Spread.h"
+#include "model/AnnotationItem.h"
+#include "model/drawing/DrawingItem.h"
+
 #include <QJsonValue>
+#include <QPointF>
+#include <QRgb>
 #include <QString>
 
 namespace tavelo {
@@ -45,6 +51,59 @@ struct ChangeBookPayload {
 /// `NET_BOOK_DELETED`
 struct BookIdPayload {
     QString id;
+};
+
+/// `GOTO_PAGE`, `UPDATE_CURRENT_PAGE`
+struct PagePayload {
+    int page; ///< A display page.
+};
+
+/// `DO_ACTION`, `DELETE_ANNOTATION`
+struct MarkPayload {
+    AnnotationItemPtr item;
+};
+
+/// `SEARCH`
+struct SearchPayload {
+    QString text;
+};
+
+/// `CHANGE_DRAWING_COLOR`
+struct ColorPayload {
+    QRgb color; ///< 0xRRGGBB
+};
+
+/// `CHANGE_DRAWING_BRUSH`
+struct BrushPayload {
+    double size;
+};
+
+/// `UPDATE_DRAWING_LINES`
+struct DrawingPayload {
+    DrawingItemPtr item;
+};
+
+/// `STOP_SELECTION`, for a selection that is finished.
+struct SelectionPayload {
+    QPointF point; ///< Where it ended, on the stage.
+    QString text;
+};
+
+/// `SHOW_HINT`
+struct HintPayload {
+    AnnotationItemPtr item;
+    QPointF position; ///< The pointer's, on the stage.
+};
+
+/// `ADD_ANNOTATION_COMPLETE`
+struct PlacementPayload {
+    int type;
+    /// The icon's top-left corner, in fractions of the page image.
+    double x;
+    double y;
+    Side page;
+    int pageNumber;              ///< A display page.
+    std::optional<QString> text; ///< For a note that is made from a selection.
 };
 
 } // namespace tavelo

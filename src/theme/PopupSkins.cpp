@@ -136,15 +136,21 @@ void TaveloTheme::setCheckBoxInitializers() {
         const char* unselected;
         const char* selected;
         QSizeF size;
+        QSizeF touchSize{};
     } boxes[] = {
         {MATERIAL_FILTER_FILTER_CHECKBOX, "material_filter_up", "material_filter_selected", {52, 40}},
-        {MATERIAL_FILTER_TYPE_CHECKBOX, "filter_checkbox_up", "filter_checkbox_selected", {28, 28}},
+        {MATERIAL_FILTER_TYPE_CHECKBOX, "filter_checkbox_up", "filter_checkbox_selected", {28, 28}, {38, 64}},
         {POPUP_EXPLANATIONS_BIG_CHECKBOX, "big_checkbox_up", "big_checkbox_selected", {86, 86}},
         {POPUP_EXPLANATIONS_RATE_CHECKBOX, "check_up", "check_selected", {45, 34}},
     };
-    for (const auto& [style, unselected, selected, size] : boxes) {
+    for (const auto& [style, unselected, selected, size, touchSize] : boxes) {
         const ButtonStates<Skin> skins{.up = _textures.texture(unselected), .selected = _textures.texture(selected)};
-        setInitializerForClass<ToggleButton>(style, fixedButton(skins, size));
+        setInitializerForClass<ToggleButton>(
+            style, [base = fixedButton(skins, size), touchSize = touchSize](ToggleButton& box) {
+                base(box);
+                if (touchSize.isValid())
+                    box.setMinimumTouchSize(touchSize * scale);
+            });
     }
 }
 

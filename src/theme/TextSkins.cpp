@@ -62,10 +62,12 @@ void TaveloTheme::setLabelInitializers() {
                 label.setWordWrap(true);
             if (row.extra == HTML)
                 label.setMarkup(TextBlock::Markup::Html);
-            // It fills the light margin of a list row, which keeps the white text before it on the row's card.
+            // It stands in the middle of a list row's light chip, and keeps the white text before it off that chip.
             if (row.extra == PAGE_COLUMN) {
                 label.setMinimumSize({56 * scale, 0});
-                label.setPadding({8 * scale, 0, 0, 0});
+                TextFormat centered = row.format;
+                centered.align = Align::Center;
+                label.setTextFormat(centered);
             }
         });
     }

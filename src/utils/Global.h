@@ -59,6 +59,10 @@ public:
 
     /// The display page that shows a page file.
     static constexpr int displayPageOf(int pageFile) { return pageFile == 2 ? MIN_PAGE : pageFile - pageOffset; }
+    /// Whether a display page is neither a cover nor blank. Only these have marks, and text to select.
+    static bool isInnerPage(int page) { return page >= 1 && page <= MAX_PAGE - pageOffset; }
+    /// The entry of an inner page in `annotations` and `selection`.
+    static size_t fileIndexOf(int page) { return size_t(page + pageOffset - 1); }
 
     // Each gives the first record of that page.
     static std::optional<BookmarkItem> getBookmarkItem(int page);

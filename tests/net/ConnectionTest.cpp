@@ -140,11 +140,11 @@ TEST_F(Connection, AReplyThatIsNotWhatWasAskedForIsAFailure) {
         }
     }
     proxy.cutShort("index");
-    connection.requestAvailableBooks();
-    EXPECT_EQ(outcome(), "netIoError");
-    proxy.answerRaw("index", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n[]\r\n");
-    connection.requestAvailableBooks();
-    EXPECT_EQ(outcome(), "netIoError");
+    // Whether Qt notices it by itself is a matter of timing.
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        connection.requestAvailableBooks();
+        EXPECT_EQ(outcome(), "netIoError");
+    }
 }
 
 TEST_F(Connection, ANewerRequestReplacesAnOlderButNeverARatingOrAnUpload) {

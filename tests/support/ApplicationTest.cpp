@@ -10,7 +10,7 @@ void ApplicationTest::launch() {
     _application.reset();
     desktop.exitStatus.reset();
     BuildSettings build = settings();
-    build.host = proxy.url();
+    build.host = host;
     _application.emplace(Tavelo::Environment{build, folders, desktop, WINDOW_OPTIONS});
 }
 

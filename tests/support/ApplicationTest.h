@@ -57,6 +57,8 @@ protected:
 
     Publisher publisher{path("publisher")};
     Proxy& proxy = publisher.proxy;
+    /// Where the next start looks for the service.
+    QString host = proxy.url();
 
 private:
     std::optional<Tavelo> _application;

@@ -2,11 +2,14 @@
 
 #include <QPointer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace tavelo::test {
 namespace {
 
 constexpr QByteArrayView END_OF_HEAD = "\r\n\r\n";
+/// A connection that drops a moment after its last bytes is the harder one to notice.
+constexpr std::chrono::milliseconds HANG_UP_DELAY{5};
 
 /// Nothing until the head has arrived.
 std::optional<qsizetype> lengthOfMessage(const QByteArray& received) {
@@ -79,7 +82,7 @@ void Proxy::handle(QTcpSocket* client, const QByteArray& message) {
         forward(client, message);
     } else if (rule->bytes) {
         client->write(*rule->bytes);
-        client->disconnectFromHost();
+        QTimer::singleShot(HANG_UP_DELAY, client, &QTcpSocket::disconnectFromHost);
     } else {
         _held.append([this, client = QPointer(client), message] {
             if (client)

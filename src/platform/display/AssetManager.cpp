@@ -14,9 +14,9 @@ namespace {
 
 constexpr qint64 MAX_IMAGE_PIXELS = 50'000'000;
 
-Result<QImage> readImage(const QString& path) {
+Result<QImage> readImage(const QString& path, QImage spare) {
     const Result<QByteArray> bytes = files::read(path);
-    return bytes ? decodeImage(*bytes) : bytes.error();
+    return bytes ? decodeImage(*bytes, std::move(spare)) : bytes.error();
 }
 
 Result<TextureAtlas> readAtlas(const Texture& image, const QString& descriptorPath) {
@@ -26,7 +26,7 @@ Result<TextureAtlas> readAtlas(const Texture& image, const QString& descriptorPa
 
 } // namespace
 
-Result<QImage> decodeImage(const QByteArray& bytes) {
+Result<QImage> decodeImage(const QByteArray& bytes, QImage spare) {
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer, bytes.startsWith("\x89PNG") ? "png" : "jpeg");
@@ -36,16 +36,27 @@ Result<QImage> decodeImage(const QByteArray& bytes) {
     const QSize size = reader.size();
     if (qint64(size.width()) * size.height() > MAX_IMAGE_PIXELS)
         return Error{QString("a picture of %1 x %2 pixels is too large").arg(size.width()).arg(size.height())};
-    QImage image = reader.read();
-    if (image.isNull())
+    if (!reader.read(&spare))
         return Error{reader.errorString()};
-    return image;
+    return spare;
 }
 
-void AssetManager::enqueue(const QString& path, const QString& name) {
+void AssetManager::enqueue(const QString& path, const QString& name, Texture::Colors colors) {
     const QFileInfo file(path);
     Source& source = queued(name.isEmpty() ? file.completeBaseName() : name);
-    (file.suffix().toLower() == "xml" ? source.descriptorPath : source.imagePath) = path;
+    if (file.suffix().toLower() == "xml") {
+        source.descriptorPath = path;
+    } else {
+        source.imagePath = path;
+        source.colors = colors;
+    }
+}
+
+void AssetManager::enqueueForScreen(const QString& path, ScreenSize screenSize, QImage spare) {
+    Source& source = queued(QFileInfo(path).completeBaseName());
+    source.imagePath = path;
+    source.screenSize = std::move(screenSize);
+    *source.spare = std::move(spare);
 }
 
 void AssetManager::enqueueBytes(const QString& name, const QByteArray& bytes) {
@@ -89,10 +100,13 @@ AssetManager::Asset AssetManager::load(const Source& source) {
         return Asset{source.name};
     };
 
-    Result<QImage> image = source.imagePath.isEmpty() ? decodeImage(source.imageBytes) : readImage(source.imagePath);
+    Result<QImage> image = source.imagePath.isEmpty() ? decodeImage(source.imageBytes)
+                                                      : readImage(source.imagePath, std::move(*source.spare));
     if (!image)
         return failure(image.error());
-    const Texture texture(std::move(*image));
+    const Texture texture(std::move(*image), 1, source.colors);
+    if (source.screenSize)
+        texture.prepare(source.screenSize(texture.size()));
     if (source.descriptorPath.isEmpty())
         return {.name = source.name, .texture = texture};
 

@@ -16,9 +16,14 @@ class AssetManager : public QObject {
 public:
     /// Gets a ratio from 0 to 1. It gets 1 exactly once, after `loadQueue` has returned, also when files failed.
     using Progress = std::function<void(double)>;
+    /// Gives the device pixels that a picture of some size is going to cover. It runs on a worker.
+    using ScreenSize = std::function<QSize(QSizeF)>;
 
     /// Queues an image or a descriptor. `name` replaces the name of the file, where that could clash.
-    void enqueue(const QString& path, const QString& name = {});
+    void enqueue(const QString& path, const QString& name = {}, Texture::Colors colors = Texture::Colors::Full);
+    /// Queues a large image, and has the worker scale it too, so that its first frame does not have to. It is
+    /// decoded into the memory of `spare` if that has the same size: fresh memory costs more time than the decoding.
+    void enqueueForScreen(const QString& path, ScreenSize screenSize, QImage spare);
     /// Queues a JPEG or PNG picture that is already in memory.
     void enqueueBytes(const QString& name, const QByteArray& bytes);
 
@@ -41,6 +46,10 @@ private:
         QString imagePath{};
         QByteArray imageBytes{};
         QString descriptorPath{};
+        Texture::Colors colors = Texture::Colors::Full;
+        ScreenSize screenSize{};
+        /// Behind a pointer, so that it has one owner however often this is copied.
+        std::shared_ptr<QImage> spare = std::make_shared<QImage>();
     };
     struct Asset {
         QString name;
@@ -58,6 +67,6 @@ private:
 };
 
 /// Decodes a JPEG or PNG picture. One of absurd dimensions is refused before any memory is taken for it.
-Result<QImage> decodeImage(const QByteArray& bytes);
+Result<QImage> decodeImage(const QByteArray& bytes, QImage spare = {});
 
 } // namespace tavelo

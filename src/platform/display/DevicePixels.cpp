@@ -8,6 +8,7 @@ namespace tavelo {
 namespace {
 
 constexpr std::chrono::milliseconds SETTLING_TIME{80};
+constexpr qint64 QUICKLY_SCALED_AREA = 400 * 400;
 
 int nearestPixel(qreal edge) {
     // Two neighbours reach their common edge by different sums, which must not fall on both sides of a half.
@@ -16,16 +17,20 @@ int nearestPixel(qreal edge) {
 }
 
 template <class Paint>
+void inDevicePixels(QPainter& painter, Paint paint) {
+    const QTransform world = painter.worldTransform();
+    painter.setWorldTransform(painter.deviceTransform().inverted() * world);
+    paint();
+    painter.setWorldTransform(world);
+}
+
+template <class Paint>
 void paintOnPixels(QPainter& painter, const QRectF& box, Paint paint) {
     const std::optional<QRect> pixels = devicePixels(painter, box);
-    if (!pixels) {
+    if (!pixels)
         paint(box);
-    } else if (!pixels->isEmpty()) {
-        const QTransform world = painter.worldTransform();
-        painter.setWorldTransform(painter.deviceTransform().inverted() * world);
-        paint(QRectF(*pixels));
-        painter.setWorldTransform(world);
-    }
+    else if (!pixels->isEmpty())
+        inDevicePixels(painter, [&] { paint(QRectF(*pixels)); });
 }
 
 } // namespace
@@ -48,6 +53,16 @@ void fillOnPixels(QPainter& painter, const QRectF& box, const QColor& color) {
     paintOnPixels(painter, box, [&](const QRectF& target) { painter.fillRect(target, color); });
 }
 
+void fillOnPixels(QPainter& painter, const QList<QRectF>& boxes, const QColor& color) {
+    QRegion pixels;
+    for (const QRectF& box : boxes)
+        pixels += devicePixels(painter, box).value_or(QRect());
+    inDevicePixels(painter, [&] {
+        for (const QRect& part : pixels)
+            painter.fillRect(part, color);
+    });
+}
+
 ResizeWatch::ResizeWatch(QGraphicsItem& item) {
     _settling.setSingleShot(true);
     _settling.setInterval(SETTLING_TIME);
@@ -55,9 +70,11 @@ ResizeWatch::ResizeWatch(QGraphicsItem& item) {
 }
 
 bool ResizeWatch::isResizing(QSize size) {
-    // A box that only moves gains and loses a pixel as its edges round.
+    // A box that only moves gains and loses a pixel as its edges round. A large one does the same in the first frames
+    // of a zoom, and there a sharp picture would cost several frames.
+    const int tolerance = qint64(size.width()) * size.height() <= QUICKLY_SCALED_AREA ? 1 : 0;
     const QSize change = size - _size;
-    if (std::abs(change.width()) > 1 || std::abs(change.height()) > 1) {
+    if (std::abs(change.width()) > tolerance || std::abs(change.height()) > tolerance) {
         if (_size.isValid())
             _settling.start();
         _size = size;

@@ -75,6 +75,10 @@ public:
     /// Takes the measured size and lays the children out now, not just before the next frame.
     void adjustSize();
 
+    /// Unlike Qt's own these are virtual, so that an object which slides in and out does so through any pointer.
+    virtual void show() { setVisible(true); }
+    virtual void hide() { setVisible(false); }
+
     /// An untouchable object lets touches through, and so do all its children.
     bool isTouchable() const { return _touchable; }
     void setTouchable(bool touchable) { _touchable = touchable; }

@@ -46,6 +46,9 @@ public:
 
     /// Keeps the event from the ancestors of the current target.
     void stopPropagation() const { _delivery.stopped = true; }
+    /// Asks the sender not to go on with what it has announced.
+    void preventDefault() const { _defaultPrevented = true; }
+    bool isDefaultPrevented() const { return _defaultPrevented; }
 
 private:
     friend class EventDispatcher;
@@ -65,6 +68,7 @@ private:
     EventType _type;
     Bubbles _bubbles;
     mutable Delivery _delivery;
+    mutable bool _defaultPrevented = false;
 };
 
 } // namespace tavelo

@@ -1,4 +1,6 @@
-// A transparent picture that keeps what is drawn on it. It takes no memory until something is, and no touches.
+// A transparent picture that its subclass paints, and that is kept at the size it has on screen. So it is sharp at
+// every zoom, and a repaint costs the same however much it shows. While it is empty it takes no memory. It takes no
+// touches.
 #pragma once
 
 #include "platform/display/DevicePixels.h"
@@ -10,26 +12,22 @@ class RenderSurface : public DisplayObject {
     Q_OBJECT
 
 public:
-    explicit RenderSurface(QSize surfaceSize);
-
-    /// Replaces the surface by an empty one, of at least one pixel each way.
-    void setSurfaceSize(QSize surfaceSize);
-    void clear();
-    bool isEmpty() const { return _surface.isNull(); }
-
-    /// Draws in the surface's own pixels, within `bounds`. `drawing` runs once for the surface and once more for its
-    /// copy on screen, so the cost of a stroke depends on the stroke alone.
-    void draw(const QRectF& bounds, const std::function<void(QPainter&)>& drawing);
-
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 protected:
-    QSizeF naturalSize(Constraint) const override { return _surfaceSize; }
+    virtual bool hasContent() const = 0;
+    /// Paints all of it, in the surface's own coordinates.
+    virtual void paintContent(QPainter& painter) const = 0;
+
+    /// The content has changed altogether.
+    void invalidateContent();
+    /// The content has gained what `addition` paints within `bounds`. Only that is painted.
+    void addContent(const QRectF& bounds, const std::function<void(QPainter&)>& addition);
 
 private:
-    QSize _surfaceSize;
-    QImage _surface;
-    QImage _onScreen;
+    void paintOnPicture(const std::function<void(QPainter&)>& painting);
+
+    QImage _picture;
     ResizeWatch _resizeWatch{*this};
 };
 

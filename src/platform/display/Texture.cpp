@@ -35,6 +35,7 @@ std::optional<QColor> solidColor(const QImage& image) {
 
 struct Texture::Pixels {
     QImage image;
+    QSize fullSize = image.size();
     std::optional<QColor> color = solidColor(image);
     /// The texture whose memory `image` points into, for a region.
     std::shared_ptr<const Pixels> whole{};
@@ -59,10 +60,13 @@ struct Texture::Pixels {
     }
 };
 
-Texture::Texture(QImage image, qreal density) : _density(density) {
+Texture::Texture(QImage image, qreal density, Colors colors) : _density(density) {
     if (image.isNull())
         return;
-    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (colors == Colors::Reduced)
+        image = image.convertedTo(QImage::Format_RGB16);
+    else if (image.format() != QImage::Format_RGB16)
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     _pixels = std::make_shared<Pixels>(Pixels{std::move(image)});
 }
 
@@ -73,7 +77,7 @@ Texture Texture::fromColor(QSize size, const QColor& color) {
 }
 
 QSizeF Texture::size() const {
-    return _pixels ? QSizeF(_pixels->image.size()) / _density : QSizeF(0, 0);
+    return _pixels ? QSizeF(_pixels->fullSize) / _density : QSizeF(0, 0);
 }
 
 QImage Texture::image() const {
@@ -91,7 +95,7 @@ Texture Texture::region(const QRectF& area) const {
     if (pixels.isEmpty())
         return {};
 
-    const uchar* corner = whole.constScanLine(pixels.top()) + pixels.left() * sizeof(QRgb);
+    const uchar* corner = whole.constScanLine(pixels.top()) + pixels.left() * (whole.depth() / 8);
     Texture part(QImage(corner, pixels.width(), pixels.height(), whole.bytesPerLine(), whole.format()), _density);
     part._pixels->whole = _pixels;
     return part;
@@ -104,7 +108,7 @@ Texture Texture::scaled(qreal factor) const {
 }
 
 Texture Texture::desaturated() const {
-    QImage grey = image();
+    QImage grey = image().convertedTo(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < grey.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
         std::transform(line, line + grey.width(), line, [](QRgb pixel) {
@@ -113,6 +117,22 @@ Texture Texture::desaturated() const {
         });
     }
     return Texture(std::move(grey), _density);
+}
+
+void Texture::prepare(QSize pixels) const {
+    if (_pixels)
+        _pixels->forSize(pixels, Quality::Best);
+}
+
+void Texture::dropCopies() const {
+    if (_pixels)
+        _pixels->copies.clear();
+}
+
+QImage Texture::takeImage() const {
+    if (!_pixels || _pixels->copies.isEmpty())
+        return {};
+    return std::exchange(_pixels->image, std::exchange(_pixels->copies, {}).constFirst());
 }
 
 void Texture::draw(QPainter& painter, const QRectF& box, Quality quality) const {

@@ -44,7 +44,8 @@ void Label::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWi
     const QSizeF needed = _text.size(wrapWidth());
     if (needed.boundedTo(box.size()) != needed)
         painter->setClipRect(rect(), Qt::IntersectClip);
-    _text.draw(*painter, box.topLeft(), std::max(box.width(), needed.width()), wrapWidth());
+    _text.draw(*painter, box.topLeft(), std::max(box.width(), needed.width()), wrapWidth(),
+               _fitting == Fitting::Elide ? box.height() : qInf());
 }
 
 QSizeF Label::contentSize(Constraint constraint) const {

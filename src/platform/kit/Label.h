@@ -13,6 +13,7 @@ class Label : public Control {
 public:
     enum class Fitting {
         Clip,   ///< The text starts at the top, and is cut off at the label's edges.
+        Elide,  ///< A plain text that is too high ends with an ellipsis, on the last whole line that fits.
         Shrink, ///< The text is centred in the label's height, and set smaller where it would not fit.
     };
 

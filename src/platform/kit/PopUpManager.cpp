@@ -48,6 +48,14 @@ void PopUpManager::addPopUp(Control* popUp, const OverlayFactory& overlayFactory
     popUpRoot->addChild(popUp);
 }
 
+void PopUpManager::addBelowPopUps(DisplayObject* screen) {
+    const QList<DisplayObject*> children = popUpRoot->displayChildren();
+    const auto firstOverlay =
+        std::ranges::find_if(children, [](DisplayObject* child) { return qobject_cast<Overlay*>(child); });
+    popUpRoot->addChild(screen);
+    std::for_each(firstOverlay, children.end(), [](DisplayObject* child) { popUpRoot->addChild(child); });
+}
+
 } // namespace tavelo
 
 #include "PopUpManager.moc"

@@ -18,6 +18,9 @@ public:
     /// other touch. Without a factory the overlay is invisible. A popup that is already there joins the stage anew.
     /// It is closed by taking it out of its parent.
     static void addPopUp(Control* popUp, const OverlayFactory& overlayFactory = {});
+
+    /// Shows `screen` above the root's other screens, but never above a popup that is open.
+    static void addBelowPopUps(DisplayObject* screen);
 };
 
 } // namespace tavelo

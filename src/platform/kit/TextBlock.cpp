@@ -10,8 +10,8 @@ namespace {
 /// The distance of two baselines, in font sizes. The font's own is made for prose, too loose for buttons and rows.
 constexpr qreal LINE_HEIGHT = 1.2;
 constexpr qreal UNLIMITED_WIDTH = 1e6;
-/// Text that is given the very width it measured must not wrap over a rounding error.
-constexpr qreal WIDTH_TOLERANCE = 0.05;
+/// Text that is given the very size it measured must not wrap or be elided over a rounding error.
+constexpr qreal TOLERANCE = 0.05;
 
 } // namespace
 
@@ -35,7 +35,8 @@ QSizeF TextBlock::size(std::optional<qreal> wrapWidth) const {
     return _size;
 }
 
-void TextBlock::draw(QPainter& painter, QPointF corner, qreal width, std::optional<qreal> wrapWidth) const {
+void TextBlock::draw(QPainter& painter, QPointF corner, qreal width, std::optional<qreal> wrapWidth,
+                     qreal height) const {
     if (_text.isEmpty())
         return;
     layOut(wrapWidth);
@@ -45,6 +46,11 @@ void TextBlock::draw(QPainter& painter, QPointF corner, qreal width, std::option
     painter.setPen(_format.color);
     for (int i = 0; i < _layout.lineCount(); ++i) {
         const QTextLine line = _layout.lineAt(i);
+        const qreal nextBottom = (i + 2) * (LINE_HEIGHT * _format.size + _format.leading) - _format.leading;
+        if (i + 1 < _layout.lineCount() && nextBottom > height + TOLERANCE) {
+            drawElided(painter, line, width);
+            break;
+        }
         line.draw(&painter, {indent(line, width), 0});
     }
     painter.restore();
@@ -90,7 +96,7 @@ void TextBlock::layOut(std::optional<qreal> wrapWidth) const {
     QSizeF size(0, -leading);
     _layout.beginLayout();
     for (QTextLine line = _layout.createLine(); line.isValid(); line = _layout.createLine()) {
-        line.setLineWidth(wrapWidth ? *wrapWidth / fontScale() + WIDTH_TOLERANCE : UNLIMITED_WIDTH);
+        line.setLineWidth(wrapWidth ? *wrapWidth / fontScale() + TOLERANCE : UNLIMITED_WIDTH);
         const qreal top = size.height() + leading;
         line.setPosition({0, top + (lineHeight - line.height()) / 2});
         size = {std::max(size.width(), line.naturalTextWidth()), top + lineHeight};
@@ -117,6 +123,21 @@ void TextBlock::readHtml() const {
     }
     _layout.setText(text);
     _layout.setFormats(formats);
+}
+
+void TextBlock::drawElided(QPainter& painter, const QTextLine& line, qreal width) const {
+    // With the next line the text is usually too wide, and is cut at the edge. Otherwise it gets its ellipsis anyway.
+    const QTextLine next = _layout.lineAt(line.lineNumber() + 1);
+    QString text = _layout.text().mid(line.textStart(), line.textLength() + next.textLength()).simplified();
+    if (next.lineNumber() + 1 < _layout.lineCount())
+        text += u'…';
+
+    const QFontMetricsF metrics(_layout.font());
+    const qreal room = width / fontScale();
+    text = metrics.elidedText(text, Qt::ElideRight, room);
+    const qreal left = alignedOffset(_format.align, room - metrics.horizontalAdvance(text));
+    painter.setFont(_layout.font());
+    painter.drawText(QPointF(left, line.y() + line.ascent()), text);
 }
 
 qreal TextBlock::indent(const QTextLine& line, qreal width) const {

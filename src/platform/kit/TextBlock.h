@@ -20,8 +20,9 @@ public:
 
     /// Lines break at line feeds, and between words to fit `wrapWidth` where there is one.
     QSizeF size(std::optional<qreal> wrapWidth = {}) const;
-    /// Draws from `corner` on, with each line aligned within `width`.
-    void draw(QPainter& painter, QPointF corner, qreal width, std::optional<qreal> wrapWidth = {}) const;
+    /// Draws from `corner` on, with each line aligned within `width`. Lines beyond `height` give way to an ellipsis.
+    void draw(QPainter& painter, QPointF corner, qreal width, std::optional<qreal> wrapWidth = {},
+              qreal height = qInf()) const;
     /// The address of the link at `point`, measured from the corner; empty where there is none.
     QString linkAt(QPointF point, qreal width, std::optional<qreal> wrapWidth = {}) const;
 
@@ -30,6 +31,7 @@ private:
     void readHtml() const;
     /// What makes up the difference between the format's size and the font's whole pixels.
     qreal fontScale() const { return _format.size / _layout.font().pixelSize(); }
+    void drawElided(QPainter& painter, const QTextLine& line, qreal width) const;
     qreal indent(const QTextLine& line, qreal width) const;
 
     QString _text;

@@ -36,7 +36,10 @@ QNetworkAccessManager& network() {
 HttpReply outcomeOf(QNetworkReply& reply) {
     const QNetworkReply::NetworkError error = reply.error();
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (error == QNetworkReply::NoError && status / 100 == 2)
+    // Qt 6.4 can miss that the connection has dropped in the middle of a body, if the reply began very promptly.
+    const bool isWhole = reply.hasRawHeader("Content-Encoding") ||
+                         reply.bytesAvailable() >= reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (error == QNetworkReply::NoError && status / 100 == 2 && isWhole)
         return {.body = reply.readAll()};
 
     qCDebug(trace) << "A request has failed:" << error << "with the status" << status;

@@ -8,6 +8,7 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <malloc.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -26,11 +27,21 @@ void onSignal(int) {
     errno = interruptedErrno;
 }
 
+/// Left to itself the allocator keeps a heap for each worker, and learns to keep even blocks as large as a page's
+/// picture in them: hundreds of megabytes that lie idle.
+void keepTheHeapSmall() {
+    constexpr int MEGABYTE = 1024 * 1024;
+    ::mallopt(M_ARENA_MAX, 1);
+    ::mallopt(M_MMAP_THRESHOLD, 4 * MEGABYTE);
+    ::mallopt(M_TRIM_THRESHOLD, 8 * MEGABYTE);
+}
+
 } // namespace
 
 Runtime::Runtime(Folders folders, Desktop& desktop) : _folders(std::move(folders)), _desktop(desktop) {
     Q_ASSERT(!currentRuntime);
     currentRuntime = this;
+    keepTheHeapSmall();
     // The desktop can end the application too, as when the user logs out.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Runtime::notifyExiting);
 
@@ -84,6 +95,10 @@ void Runtime::catchSignals() {
     action.sa_flags = SA_RESTART;
     for (const int number : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(number, &action, nullptr);
+}
+
+void Runtime::releaseUnusedMemory() {
+    ::malloc_trim(0);
 }
 
 void Runtime::notifyExiting() {

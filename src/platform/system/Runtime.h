@@ -22,6 +22,8 @@ public:
     static bool isUnderDebugger();
     /// From now on SIGTERM, SIGINT and SIGHUP lead to `exit`. Call it before the runtime is made.
     static void catchSignals();
+    /// Gives the heap's free memory back to the system. For after a large change, since it takes a few milliseconds.
+    static void releaseUnusedMemory();
 
     const Folders& folders() const { return _folders; }
     Desktop& desktop() const { return _desktop; }

@@ -1,23 +1,13 @@
 #include "popups/bookshelf/BookshelfUserMenu.h"
 
-#include "events/TaveloEvent.h"
-#include "theme/TaveloTheme.h"
-#include "utils/Localization.h"
-
-#include <cmath>
+#include "view/panels/base/Cells.h"
 
 namespace tavelo {
 namespace {
 
-constexpr qreal CELL = TaveloTheme::BUTTON_SIZE * TaveloTheme::scale;
-/// The title bar covers the one button that still reaches into the window.
-constexpr qreal TOP_WHEN_UP = -3 * CELL;
-constexpr qreal TOP_WHEN_DOWN = CELL;
-constexpr double SLIDE_SECONDS = 0.5;
-
 constexpr struct {
     StyleName style;
-    const char* word;
+    const char* wordKey;
     EventType raised;
 } ENTRIES[] = {
     {TaveloTheme::BOOKSHELF_BUTTON_LOGOUT, "button_bookshelf_logoff", TaveloEvent::NET_LOGOUT},
@@ -28,37 +18,19 @@ constexpr struct {
 
 } // namespace
 
-BookshelfUserMenu::BookshelfUserMenu() : LayoutGroup({}, Anchors{.top = TOP_WHEN_UP, .right = 1.5 * CELL}) {
-    setVisible(false);
-    auto* column = add<LayoutGroup>(TaveloTheme::BUTTON_PANEL);
-    column->setLayout(VerticalLayout{});
-    for (const auto& entry : ENTRIES) {
-        auto* button = column->add<Button>(entry.style);
-        button->setLabel(Localization::getWord(entry.word));
-        button->addEventListener(Event::TRIGGERED, this, [this, raised = entry.raised] {
-            hide();
-            dispatchEvent(Event(raised));
-        });
+BookshelfUserMenu::BookshelfUserMenu() : SlidingPanel({.edge = &Anchors::top, .hidden = -3 * CELL, .shown = CELL}) {
+    setAnchors({.top = targetTop(), .right = 1.5 * CELL});
+    LayoutGroup* column = addCellGroup(*this, VerticalLayout{});
+    for (const auto& [style, wordKey, raised] : ENTRIES) {
+        auto* button = addCell<Button>(*column, style, wordKey);
+        button->addEventListener(Event::TRIGGERED, this, &BookshelfUserMenu::hide);
+        raiseOnTap(*button, *this, TaveloEvent(raised));
     }
 }
 
-void BookshelfUserMenu::show() {
-    setVisible(true);
-    slide(TOP_WHEN_UP, TOP_WHEN_DOWN, [this] {
-        setTouchable(true);
-        _isHided = false;
-    });
-}
-
 void BookshelfUserMenu::hide() {
-    slide(TOP_WHEN_DOWN, TOP_WHEN_UP, [this] { _isHided = true; });
-}
-
-void BookshelfUserMenu::slide(qreal from, qreal targetTop, std::function<void()> arrived) {
     setTouchable(false);
-    _tween.start(
-        SLIDE_SECONDS, QEasingCurve::OutCubic,
-        [=, this](qreal t) { setAnchor(&Anchors::top, std::lerp(from, targetTop, t)); }, std::move(arrived));
+    SlidingPanel::hide();
 }
 
 } // namespace tavelo

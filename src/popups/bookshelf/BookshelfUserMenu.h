@@ -2,27 +2,18 @@
 // event: `NET_LOGOUT`, `NET_DELETE`, `NET_HOME` or `NET_HELP`.
 #pragma once
 
-#include "platform/display/Tween.h"
-#include "platform/kit/LayoutGroup.h"
+#include "view/panels/base/SlidingPanel.h"
 
 namespace tavelo {
 
-class BookshelfUserMenu : public LayoutGroup {
+class BookshelfUserMenu : public SlidingPanel {
     Q_OBJECT
 
 public:
     BookshelfUserMenu();
 
-    /// Changes only when a slide ends.
-    bool isHided() const { return _isHided; }
-    void show();
-    void hide();
-
-private:
-    void slide(qreal from, qreal targetTop, std::function<void()> arrived);
-
-    bool _isHided = true;
-    Tween _tween;
+    void hide() override;
+    qreal targetTop() const { return offset(); }
 };
 
 } // namespace tavelo

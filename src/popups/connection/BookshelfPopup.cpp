@@ -36,7 +36,7 @@ BookshelfPopup::BookshelfPopup() : connection(Global::settings.host), _networkEr
     });
     connect(_signIn.get(), &SignInChain::signedInOnline, _books.get(), &ShelfBooks::listOnline);
     connect(_signIn.get(), &SignInChain::signedInOffline, _books.get(), &ShelfBooks::listOffline);
-    _books->addEventListener(TaveloEvent::CHANGE_BOOK, this, &BookshelfPopup::onChangeBook);
+    _books->addEventListener(TaveloEvent::CHANGE_BOOK, this, &BookshelfPopup::dispatchEvent);
     _books->addEventListener(TaveloEvent::NET_BOOK_DELETED, this, &BookshelfPopup::dispatchEvent);
     _books->addEventListener(TaveloEvent::NET_IO_ERROR, this, &BookshelfPopup::onNetworkError);
 
@@ -99,14 +99,7 @@ void BookshelfPopup::addTop() {
 }
 
 void BookshelfPopup::onAddedToStage() {
-    setTouchable(true);
     _signIn->start(_isBookSelected ? SignInChain::Manner::Silently : SignInChain::Manner::ByForm);
-}
-
-void BookshelfPopup::onChangeBook(const TaveloEvent& event) {
-    setTouchable(false);
-    dispatchEvent(event);
-    removeFromParent();
 }
 
 void BookshelfPopup::onPageCount(const TaveloEvent& event) {

@@ -2,7 +2,8 @@
 // happens the sign-in starts anew. It owns the one client of the service, and shows that client's failures also while a
 // book is being read.
 //
-// It raises `NET_BOOK_USER_TYPE_UPDATE` and `NET_LOGOUT`, and the bubbling `CHANGE_BOOK` and `NET_BOOK_DELETED`.
+// It raises `NET_BOOK_USER_TYPE_UPDATE` and `NET_LOGOUT`, and the bubbling `CHANGE_BOOK` and `NET_BOOK_DELETED`. It
+// stays after a `CHANGE_BOOK` until the root view removes it, because the book may fail to open.
 #pragma once
 
 #include "net/TaveloConnection.h"
@@ -40,7 +41,6 @@ private:
     void addTop();
 
     void onAddedToStage();
-    void onChangeBook(const TaveloEvent& event);
     void onPageCount(const TaveloEvent& event);
     void onNetworkError();
     void onLogout(const TaveloEvent& event);

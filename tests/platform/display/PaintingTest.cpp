@@ -80,20 +80,36 @@ TEST_F(Painting, ANineSliceKeepsItsRim) {
         EXPECT_EQ(colourAt(centre), QColor(Qt::blue));
 }
 
-TEST_F(Painting, ASurfaceKeepsWhatIsDrawnAtEverySizeUntilItIsCleared) {
-    auto* surface = stage().add<RenderSurface>(QSize(1000, 1000));
-    surface->setSize(200, 200);
-    const auto fill = [&](const QRectF& box) { surface->draw(box, [&](QPainter& p) { p.fillRect(box, Qt::green); }); };
+TEST_F(Painting, ASurfacePaintsAllItsContentOnlyForANewSize) {
+    struct Boxes : RenderSurface {
+        QList<QRectF> boxes;
+        mutable int paintings = 0;
 
-    fill({0, 0, 100, 100});
+        void addBox(const QRectF& box) {
+            boxes.append(box);
+            addContent(box, [&](QPainter& painter) { painter.fillRect(box, Qt::green); });
+        }
+        bool hasContent() const override { return !boxes.isEmpty(); }
+        void paintContent(QPainter& painter) const override {
+            ++paintings;
+            for (const QRectF& box : boxes)
+                painter.fillRect(box, Qt::green);
+        }
+    };
+    auto* surface = stage().add<Boxes>();
+    surface->setSize(1000, 1000);
+    surface->setScale(0.2);
+
+    surface->addBox({0, 0, 100, 100});
     EXPECT_EQ(colourAt({10, 10}), QColor(Qt::green));
-    fill({500, 500, 100, 100});
+    surface->addBox({500, 500, 100, 100});
     EXPECT_EQ(colourAt({110, 110}), QColor(Qt::green));
-    surface->setSize(400, 400);
-    EXPECT_EQ(colourAt({220, 220}), QColor(Qt::green));
-    EXPECT_EQ(colourAt({110, 110}), QColor(Qt::black));
-    surface->clear();
-    EXPECT_EQ(colourAt({10, 10}), QColor(Qt::black));
+    EXPECT_EQ(surface->paintings, 1);
+
+    surface->setScale(0.6);
+    EXPECT_EQ(colourAt({330, 330}), QColor(Qt::green));
+    waitFor([] { return colourAt({300, 330}) == Qt::green && colourAt({299, 330}) == Qt::black; });
+    EXPECT_EQ(surface->paintings, 2);
 }
 
 TEST_F(Painting, AShapeIsPaintedToTheEdgeOfItsPenAndLeavesNothingBehind) {

@@ -102,6 +102,22 @@ TEST_F(Controls, AToggleMayBeDestroyedByItsOwnTap) {
     EXPECT_FALSE(toggle);
 }
 
+TEST_F(Controls, AnElidedLabelEndsOnItsLastWholeLine) {
+    auto* label = root->add<Label>();
+    label->setTextFormat({.size = 20, .color = Qt::white});
+    label->setSize(200, 65);
+    label->setFitting(Label::Fitting::Elide);
+    const auto painted = [&](const QString& text) {
+        label->setText(text);
+        return screenshot();
+    };
+
+    EXPECT_NE(painted("one\ntwo"), painted("one\ntwo\nthree"));
+    const QImage elided = painted("one\ntwo\nthree\nfour");
+    label->setFitting(Label::Fitting::Clip);
+    EXPECT_EQ(elided, painted("one\ntwo three…"));
+}
+
 TEST_F(Controls, OnlyAnHtmlLabelHasLinksAndOnlyWebLinksOpen) {
     auto* label = root->add<Label>();
     const auto tapAt = [&](qreal share) { tap(QPointF(boxOf(label).width() * share, 7)); };

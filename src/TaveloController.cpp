@@ -1,0 +1,57 @@
+#include "TaveloController.h"
+
+#include "TaveloView.h"
+#include "events/TaveloEvent.h"
+#include "model/TaveloModel.h"
+#include "platform/system/Trace.h"
+
+namespace tavelo {
+
+TaveloController::TaveloController(TaveloView& view) {
+    view.addEventListener(TaveloEvent::EXITING, this, &TaveloController::onExiting);
+    view.addEventListener(TaveloEvent::NET_RELOAD_EXPLANATIONS, this, &TaveloController::onReloadExplanations);
+    view.addEventListener(TaveloEvent::NET_REMOVE_EXPLANATIONS, this, &TaveloController::onRemoveExplanations);
+}
+
+void TaveloController::setModel(TaveloModel* model) {
+    _model = model;
+    _hasUnsavedData = false;
+}
+
+void TaveloController::save() {
+    if (_model)
+        report(_model->onExiting());
+}
+
+void TaveloController::onExiting(const Event& event) {
+    const bool wasWarned = _hasUnsavedData;
+    save();
+    // The exit button waits once, so that the message can be read. A user who presses it again means it.
+    if (_hasUnsavedData && !wasWarned)
+        event.preventDefault();
+}
+
+void TaveloController::onReloadExplanations() {
+    if (!_model)
+        return;
+    _model->restoreAnnotationsFromFile();
+    _model->restoreDrawingsFromFile();
+    _model->restoreBookmarksFromFile();
+}
+
+void TaveloController::onRemoveExplanations() {
+    if (!_model)
+        return;
+    for (const Status& saved : {_model->removeAnnotations(), _model->removeBookmarks(), _model->removeDrawings()}) {
+        if (!saved)
+            return report(saved);
+    }
+}
+
+void TaveloController::report(const Status& saved) {
+    _hasUnsavedData = !traceFailure("Cannot save the user's data", saved);
+    if (_hasUnsavedData)
+        emit saveFailed();
+}
+
+} // namespace tavelo
