@@ -18,8 +18,9 @@ void ReadingTest::openBook(const QString& id) {
 }
 
 void ReadingTest::goToShelf() {
+    const QPointer oldTile = root().findChild<BookThumbnail*>();
     pressButton(TaveloTheme::BOOKSHELF_BUTTON);
-    waitFor([] { return find<BookThumbnail>(); });
+    waitFor([&] { return !oldTile && find<BookThumbnail>(); });
     advance(A_WHILE);
 }
 

@@ -80,7 +80,6 @@ public:
     virtual void hide() { setVisible(false); }
 
     /// An untouchable object lets touches through, and so do all its children.
-    bool isTouchable() const { return _touchable; }
     void setTouchable(bool touchable) { _touchable = touchable; }
     void setClipsContent(bool clips) { setFlag(ItemClipsChildrenToShape, clips); }
     /// The frontmost object of this subtree that takes a touch at `point`, given in this object's coordinates.

@@ -30,7 +30,6 @@ public:
             seconds, QEasingCurve::Linear, [](qreal) {}, std::move(call));
     }
     void stop() { _wait.stop(); }
-    bool isPending() const { return _wait.isRunning(); }
 
 private:
     Tween _wait;

@@ -18,8 +18,6 @@ public:
     explicit Control(StyleName styleName = {}, Anchors anchors = {});
 
     StyleName styleName() const { return _styleName; }
-    /// Has an effect only before the control first joins the stage.
-    void setStyleName(StyleName styleName) { _styleName = styleName; }
 
     const Anchors& anchors() const { return _anchors; }
     void setAnchors(Anchors anchors);

@@ -23,7 +23,6 @@ public:
 
     void setTransition(FadeTransition transition) { _transition = transition; }
 
-    const QString& activeScreenId() const { return _activeId; }
     /// The first screen appears at once. An unknown id changes nothing.
     void showScreen(const QString& id);
 
