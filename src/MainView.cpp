@@ -138,7 +138,7 @@ void MainView::loadBook(const TaveloEvent& event) {
 
     const QString thumbFolder = Runtime::current().folders().storage + '/' + folder + "/files/thumb/";
     for (int index = 0; index <= Global::BOOK_THUMBS_COUNT; ++index) {
-        const QString& name = _thumbnails.emplace_back("thumb" + QString::number(index));
+        const QString& name = _thumbnails.emplace_back(Global::thumbAtlasName(index));
         _assets.enqueue(thumbFolder + name + ".jpg", name, Texture::Colors::Reduced);
         _assets.enqueue(thumbFolder + name + ".xml");
     }

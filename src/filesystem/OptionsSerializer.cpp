@@ -19,10 +19,8 @@ Options OptionsSerializer::getOptions() {
     const Options defaults;
     const QJsonObject stored = LocalRecord(RECORD_NAME).read();
     if (stored["background"].toString().isEmpty()) {
-        const Status written =
-            setOptions({defaults.background, defaults.tabletMode, defaults.theme, defaults.language});
-        if (!written)
-            qCWarning(trace).noquote() << "Cannot store the options -" << written.error().message;
+        traceFailure("Cannot store the options",
+                     setOptions({defaults.background, defaults.tabletMode, defaults.theme, defaults.language}));
         return defaults;
     }
     return {

@@ -29,8 +29,7 @@ QJsonArray DataFile::read() {
         return json.array();
 
     // The book can be read all the same, and the next save reports it if the trouble lasts.
-    if (const Status created = write({}); !created)
-        qCWarning(trace).noquote() << "Cannot create a data file -" << created.error().message;
+    traceFailure("Cannot create a data file", write({}));
     return {};
 }
 

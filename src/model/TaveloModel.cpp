@@ -1,5 +1,6 @@
 #include "model/TaveloModel.h"
 
+#include "filesystem/BookPackage.h"
 #include "filesystem/FileBrowser.h"
 #include "model/Annotation.h"
 #include "model/UserDataFormat.h"
@@ -19,7 +20,7 @@ std::optional<QString> inStorage(const QString& path) {
 }
 
 Result<XmlElement> readIdentity(const QString& bookFolder) {
-    const QString file = bookFolder + "/book.xml";
+    const QString file = bookFolder + '/' + BookPackage::DESCRIPTION_FILE;
     Result<XmlElement> book = XmlElement::readEncrypted(file);
     if (!book)
         return book;

@@ -63,6 +63,8 @@ public:
     static bool isInnerPage(int page) { return page >= 1 && page <= MAX_PAGE - pageOffset; }
     /// The entry of an inner page in `annotations` and `selection`.
     static size_t fileIndexOf(int page) { return size_t(page + pageOffset - 1); }
+    /// What a thumbnail atlas is called, both in the package and in the asset manager.
+    static QString thumbAtlasName(int index) { return "thumb" + QString::number(index); }
 
     // Each gives the first record of that page.
     static std::optional<BookmarkItem> getBookmarkItem(int page);

@@ -83,8 +83,7 @@ PageHolder& ReadingTest::holder(Side side) {
 }
 
 QPointF ReadingTest::onPage(Side side, qreal x, qreal y) {
-    const QRectF page = boxOf(holder(side).pageImage());
-    return page.topLeft() + QPointF(x * page.width(), y * page.height());
+    return pointOn(holder(side).pageImage(), x, y);
 }
 
 } // namespace tavelo::test

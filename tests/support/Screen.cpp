@@ -116,6 +116,11 @@ QRectF Screen::boxOf(const DisplayObject* object) {
     return object->mapRectToScene(object->rect());
 }
 
+QPointF Screen::pointOn(const DisplayObject* object, qreal x, qreal y) {
+    const QRectF box = boxOf(object);
+    return box.topLeft() + QPointF(x * box.width(), y * box.height());
+}
+
 QImage Screen::screenshot() {
     settle();
     return static_cast<const QImage*>(Window::current().backingStore()->paintDevice())->copy();

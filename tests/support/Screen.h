@@ -40,6 +40,8 @@ protected:
     static QPointF centerOf(const DisplayObject* object);
     /// In stage coordinates.
     static QRectF boxOf(const DisplayObject* object);
+    /// The place on the stage of a point that is given in fractions of the object.
+    static QPointF pointOn(const DisplayObject* object, qreal x, qreal y);
     /// In device pixels, as the window's own repaints have left it.
     static QImage screenshot();
     static QColor colourAt(QPointF position);

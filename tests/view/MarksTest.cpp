@@ -29,10 +29,7 @@ struct Marks : ThemedStageTest {
 
     PageHolder& holder(Side side) const { return renderer->findChild<PageScroller*>()->holder(side); }
 
-    QPointF onPage(Side side, qreal x, qreal y) const {
-        const QRectF page = boxOf(holder(side).pageImage());
-        return page.topLeft() + QPointF(x * page.width(), y * page.height());
-    }
+    QPointF onPage(Side side, qreal x, qreal y) const { return pointOn(holder(side).pageImage(), x, y); }
 
     template <class Image = BaseAnnotation>
     QList<Image*> shown(Side side) const {

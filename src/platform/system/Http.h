@@ -9,8 +9,6 @@
 #include <functional>
 #include <optional>
 
-class QNetworkReply;
-
 namespace tavelo {
 
 struct HttpReply {

@@ -13,12 +13,13 @@
 #include "theme/TaveloTheme.h"
 #include "utils/Global.h"
 #include "utils/Localization.h"
+#include "view/panels/base/Cells.h"
 
 namespace tavelo {
 namespace {
 
 constexpr qreal SCALE = TaveloTheme::scale;
-constexpr qreal TITLE_BAR_HEIGHT = TaveloTheme::BUTTON_SIZE * SCALE;
+constexpr qreal TITLE_BAR_HEIGHT = CELL;
 
 } // namespace
 
@@ -94,8 +95,7 @@ void BookshelfPopup::addTop() {
 
     auto* titleBar = add<BookshelfTitleBar>();
     titleBar->addEventListener(TaveloEvent::CLOSE, this, &BookshelfPopup::onClose);
-    titleBar->addEventListener(Event::TRIGGERED, this,
-                               [this] { _userMenu->isHided() ? _userMenu->show() : _userMenu->hide(); });
+    titleBar->addEventListener(Event::TRIGGERED, _userMenu, &SlidingPanel::toggle);
 }
 
 void BookshelfPopup::onAddedToStage() {

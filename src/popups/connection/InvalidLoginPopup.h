@@ -2,24 +2,15 @@
 #pragma once
 
 #include "popups/base/BaseAnimatedPopup.h"
+#include "popups/connection/ErrorMessage.h"
 
 namespace tavelo {
 
-class Button;
-class Label;
-
-class InvalidLoginPopup : public BaseAnimatedPopup {
+class InvalidLoginPopup : public BaseAnimatedPopup, public ErrorMessage {
     Q_OBJECT
 
 public:
     InvalidLoginPopup();
-
-    void setText(const QString& text);
-    void setOkText(const QString& text);
-
-private:
-    Label* _message;
-    Button* _okButton;
 };
 
 } // namespace tavelo

@@ -35,7 +35,6 @@ public:
     /// The shadow of the spine and the margin strip.
     void setUseShadowAndRuler(bool use);
 
-    PageMode pageMode() const { return _pageMode; }
     void setPageMode(PageMode mode);
     /// Moves the page from `start` to where its box and its mode put it.
     void animatePage(const QRectF& start);

@@ -29,6 +29,13 @@ void SlidingPanel::hide() {
     slide(_track.shown, _track.hidden, [this] { hideAtOnce(); });
 }
 
+void SlidingPanel::toggle() {
+    if (_isHided)
+        show();
+    else
+        hide();
+}
+
 void SlidingPanel::hideAtOnce() {
     _slide.stop();
     moveTo(_track.hidden);

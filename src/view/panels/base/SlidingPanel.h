@@ -13,6 +13,7 @@ public:
     /// The panel takes no touches until it has arrived.
     void show() override;
     void hide() override;
+    void toggle();
     /// Changes only when a slide has run to its end.
     bool isHided() const { return _isHided; }
 

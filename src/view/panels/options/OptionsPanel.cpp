@@ -12,13 +12,6 @@ constexpr int BACKGROUND_ROW = 2;
 constexpr int INTERFACE_ROW = 3;
 constexpr int STRIP_CELLS = 2;
 
-void toggle(SlidingPanel& strip) {
-    if (strip.isHided())
-        strip.show();
-    else
-        strip.hide();
-}
-
 } // namespace
 
 OptionsPanel::OptionsPanel()
@@ -50,11 +43,11 @@ void OptionsPanel::hide() {
 }
 
 void OptionsPanel::switchBackgroundMenu() {
-    toggle(*_backgroundStrip);
+    _backgroundStrip->toggle();
 }
 
 void OptionsPanel::switchInterfaceMenu() {
-    toggle(*_themeStrip);
+    _themeStrip->toggle();
 }
 
 void OptionsPanel::hideAllPanels() {

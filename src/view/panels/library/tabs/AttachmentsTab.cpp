@@ -9,8 +9,7 @@ namespace tavelo {
 AttachmentsTab::AttachmentsTab() : ListTab(TaveloTheme::ATTACHMENTS_LIST) {}
 
 void AttachmentsTab::open(const AttachmentItem& file) {
-    if (const Status opened = Runtime::current().desktop().openFile(file.url); !opened)
-        qCWarning(trace).noquote() << "ERROR - opening attachment" << opened.error().message;
+    traceFailure("ERROR - opening attachment", Runtime::current().desktop().openFile(file.url));
 }
 
 } // namespace tavelo
