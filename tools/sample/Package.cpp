@@ -8,6 +8,7 @@
 #include "sample/Support.h"
 
 #include <QBuffer>
+#include <QMutex>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QXmlStreamWriter>
@@ -63,8 +64,21 @@ void writeHeading(QXmlStreamWriter& xml, const Heading& heading, int listIndex) 
     xml.writeEndElement();
 }
 
+/// Everything that a node holds, as one text, so that equal nodes can share what is made of them.
+QString fingerprint(const Node& node) {
+    QStringList keys = node.attributes.keys();
+    keys.sort();
+    QString text = '<' + node.name;
+    for (const QString& key : keys)
+        text += ' ' + key + "=\"" + node.attributes.value(key) + '"';
+    text += '>' + node.text;
+    for (const Node& child : node.children)
+        text += fingerprint(child);
+    return text + "</>";
+}
+
 /// A <teacher file title colour> holds pages like a book's, without the covers.
-QByteArray teachersPdf(const Node& document) {
+QByteArray writeTeachersPdf(const Node& document) {
     Book booklet(document, {});
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -89,6 +103,24 @@ QByteArray teachersPdf(const Node& document) {
     if (const qsizetype at = bytes.indexOf(dateKey); at >= 0)
         bytes.replace(at + dateKey.size(), date.size(), date);
     return bytes;
+}
+
+/// The PDF writer orders its fonts by where their engines lie in memory, and each thread has engines of its own.
+/// Equal documents are therefore written once a process, or two versions of a book would differ in that file.
+QByteArray teachersPdf(const Node& document) {
+    static QMutex mutex;
+    static QHash<QString, QByteArray> written;
+    const QString key = fingerprint(document);
+    {
+        const QMutexLocker lock(&mutex);
+        if (const auto found = written.constFind(key); found != written.cend())
+            return *found;
+    }
+    const QByteArray bytes = writeTeachersPdf(document);
+    const QMutexLocker lock(&mutex);
+    if (!written.contains(key)) // the first one written stays
+        written.insert(key, bytes);
+    return written.value(key);
 }
 
 class PackageWriter {
