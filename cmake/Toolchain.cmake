@@ -15,6 +15,8 @@ add_compile_definitions(QT_DISABLE_DEPRECATED_BEFORE=0x060400 QT_NO_FOREACH QT_N
 # The build tree is laid out like an installation, so the program finds its assets the same way in both.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
 set(TAVELO_APPLICATION_DIR "${CMAKE_BINARY_DIR}/share/tavelo")
+# Modules loaded at first use; platform/system/Module looks for them here, beside "bin".
+set(TAVELO_MODULE_DIR "${CMAKE_BINARY_DIR}/lib/tavelo")
 
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH TAVELO_SOURCE_DIR)
 set(TAVELO_NODE_MODULES "${TAVELO_SOURCE_DIR}/node_modules")
