@@ -3,6 +3,9 @@
 #include "events/Payloads.h"
 #include "events/TaveloEvent.h"
 #include "platform/display/Stage.h"
+#include "popups/book/ActionManager.h"
+#include "popups/book/BlackBoardPopup.h"
+#include "theme/TaveloTheme.h"
 #include "utils/Global.h"
 #include "view/ReaderSettings.h"
 #include "view/book/PageRenderer.h"
@@ -20,7 +23,8 @@ TaveloView::TaveloView()
     : LayoutGroup({}, Anchors::fill()), _pageRenderer(add<PageRenderer>()), _libraryView(add<LibraryPanel>(0, 4)),
       _synchronizePanel(add<SynchronizePanel>(0, 3)), _penView(add<PenOptionsPanel>(5, 3)),
       _attachView(add<AttachmentPanel>(7, 3)), _configView(add<OptionsPanel>()), _toolsView(add<ToolsPanel>()),
-      _bottomView(add<BottomPanel>()) {
+      _bottomView(add<BottomPanel>()), _actionManager(make<ActionManager>()),
+      _blackboardPopup(make<BlackBoardPopup>()) {
     _bottomView->setAnchors({.left = 0, .right = 0, .bottom = 0});
     _toolsView->setAnchors({.top = 0, .left = 0, .bottom = nextTo(_bottomView)});
     _pageRenderer->setAnchors({.top = 0, .left = nextTo(_toolsView), .right = 0, .bottom = nextTo(_bottomView)});
@@ -94,8 +98,7 @@ void TaveloView::routeTools() {
         removeAllTools();
         _pageRenderer->startUnSelectionDrawing();
     });
-    _toolsView->addEventListener(TaveloEvent::SHOW_BLACKBOARD, this,
-                                 [this] { _pageRenderer->setToolMode(ToolMode::BLACKBOARD); });
+    _toolsView->addEventListener(TaveloEvent::SHOW_BLACKBOARD, this, &TaveloView::showBlackboard);
     _toolsView->addEventListener(TaveloEvent::SHOW_SYNCHRONIZE_PANEL, this, [this] { toggle(_synchronizePanel); });
     _toolsView->addEventListener(TaveloEvent::CHANGE_TOOL, this, [this] {
         if (_toolsView->currentTool() != ToolsPanel::PEN_TOOL)
@@ -128,12 +131,16 @@ void TaveloView::routePanels() {
         _synchronizePanel->addEventListener(type, this, &TaveloView::removeAllTools);
 
     _libraryView->addEventListener(TaveloEvent::GOTO_PAGE, this, &TaveloView::onGotoPage);
+    _libraryView->addEventListener(TaveloEvent::DO_ACTION, this, &TaveloView::onDoAction);
+    _actionManager->addEventListener(TaveloEvent::DELETE, this, &TaveloView::onDeleteNote);
 }
 
 void TaveloView::routePages() {
     _pageRenderer->addEventListener(TaveloEvent::UPDATE_CURRENT_PAGE, this, &TaveloView::onCurrentPage);
     _pageRenderer->addEventListener(TaveloEvent::UPDATE_BOOKMARK_STATE, _bottomView, &BottomPanel::dispatchEvent);
     _pageRenderer->addEventListener(TaveloEvent::DELETE_ANNOTATION, this, &TaveloView::onDeleteAnnotation);
+    // Both a tapped icon and a tapped margin mark.
+    _pageRenderer->addEventListener(TaveloEvent::DO_ACTION, this, &TaveloView::onDoAction);
     // There is no form yet to give a new mark its content, and without that it must not look saved.
     _pageRenderer->addEventListener(TaveloEvent::ADD_ANNOTATION_COMPLETE, _pageRenderer,
                                     &PageRenderer::stopPlaceAnnotation);
@@ -188,6 +195,25 @@ void TaveloView::onDeleteAnnotation(const TaveloEvent& event) {
         _pageRenderer->removeAnnotationItem(item);
         Global::removeNoteItem(item);
     }
+}
+
+void TaveloView::onDoAction(const TaveloEvent& event) {
+    if (event.hasObject())
+        _actionManager->takeAction(event.object<MarkPayload>().item);
+}
+
+void TaveloView::onDeleteNote(const TaveloEvent& event) {
+    const AnnotationItemPtr& item = event.object<MarkPayload>().item;
+    // The note's own row: a page may hold several.
+    Global::removeNoteItem(item);
+    Global::removeUserAnnotationFromPage(item->page, item);
+    _pageRenderer->removeAnnotationItem(item);
+}
+
+void TaveloView::showBlackboard() {
+    _pageRenderer->setToolMode(ToolMode::BLACKBOARD);
+    _blackboardPopup->setSize(stage()->width(), stage()->height());
+    PopUpManager::addPopUp(_blackboardPopup, TaveloTheme::DEFAULT_POPUP_OVERLAY_FACTORY);
 }
 
 } // namespace tavelo

@@ -11,7 +11,9 @@
 
 namespace tavelo {
 
+class ActionManager;
 class AttachmentPanel;
+class BlackBoardPopup;
 class BottomPanel;
 class LibraryPanel;
 class OptionsPanel;
@@ -53,6 +55,9 @@ private:
     void onGotoPage(const TaveloEvent& event);
     void onCurrentPage(const TaveloEvent& event);
     void onDeleteAnnotation(const TaveloEvent& event);
+    void onDoAction(const TaveloEvent& event);
+    void onDeleteNote(const TaveloEvent& event);
+    void showBlackboard();
 
     // From back to front: the panels slide out from under the tool column and the bottom bar.
     PageRenderer* _pageRenderer;
@@ -64,6 +69,8 @@ private:
     ToolsPanel* _toolsView;
     BottomPanel* _bottomView;
 
+    ActionManager* _actionManager;
+    BlackBoardPopup* _blackboardPopup;
     HintManager _hintManager{*this};
     ToolCursors _cursors;
     std::optional<UIStyle> _uiStyle;

@@ -63,6 +63,19 @@ struct MarkPayload {
     AnnotationItemPtr item;
 };
 
+/// `CLOSE` of a note popup. The mark already holds the new text.
+struct NoteClosePayload {
+    QString description;
+    QString hint;
+    AnnotationItemPtr item;
+};
+
+/// `DELETE` of a note popup.
+struct NoteDeletePayload {
+    AnnotationItemPtr item;
+    int page;
+};
+
 /// `SEARCH`
 struct SearchPayload {
     QString text;
@@ -104,6 +117,17 @@ struct PlacementPayload {
     Side page;
     int pageNumber;              ///< A display page.
     std::optional<QString> text; ///< For a note that is made from a selection.
+};
+
+/// `UPDATE_MEDIA_PROGRESS`, in seconds.
+struct MediaProgressPayload {
+    double currentTime;
+    double totalTime;
+};
+
+/// `UPDATE_MEDIA_VOLUME`, from 0 to 1.
+struct MediaVolumePayload {
+    double volume;
 };
 
 } // namespace tavelo

@@ -1,4 +1,5 @@
 #include "platform/kit/ToggleButton.h"
+#include "popups/book/NotePopup.h"
 #include "popups/selection/SelectTextPopup.h"
 #include "popups/system/WarningRestartPopup.h"
 #include "support/ReadingTest.h"
@@ -228,6 +229,8 @@ TEST_F(Tools, DraggingAMarginMarkOffDeletesOnlyAMarkOfTheUser) {
     const QPointF edge(boxOf(tabs.last()).right(), centerOf(tabs.last()).y());
     drag(edge - QPointF(3, 0), edge + QPointF(3, 0));
     EXPECT_EQ(Global::notes->size(), 1) << "a tap that slips";
+    ASSERT_TRUE(find<NotePopup>()) << "it opens the note";
+    pressButton(Style::POPUP_BUTTON_CLOSE);
     for (const BaseAnnotationRuler* tab : tabs)
         drag(centerOf(tab), {400, 400});
     EXPECT_EQ(findAll<MarkImage>(&holder(Left)).size(), 2);

@@ -1,0 +1,25 @@
+#include "filesystem/MediaReference.h"
+
+#include "filesystem/FileBrowser.h"
+#include "platform/system/Files.h"
+#include "platform/system/Runtime.h"
+#include "utils/Global.h"
+
+namespace tavelo {
+
+std::optional<QString> resolveMediaReference(const QString& reference) {
+    if (reference.isEmpty())
+        return std::nullopt;
+    if (reference.startsWith('|'))
+        return FileBrowser::getDataFile(reference.mid(1));
+
+    // The rest is appended to the folder's name without a separator, so one that does not begin with one would name
+    // a file beside the book's folder.
+    const QString rest = reference.mid(1);
+    if (!files::isPlainName(Global::BOOK_ID) || !rest.startsWith('/'))
+        return std::nullopt;
+    const QString bookFolder = Runtime::current().folders().storage + "/books/" + Global::BOOK_ID;
+    return files::resolveInside(bookFolder, rest.mid(1));
+}
+
+} // namespace tavelo
