@@ -46,10 +46,13 @@ BlackBoardPopup::BlackBoardPopup() {
     auto* tools = add<LayoutGroup>(StyleName(), Anchors{.left = 0, .bottom = 0});
     tools->setLayout(HorizontalLayout{});
     auto* group = make<ToggleGroup>();
-    const auto addTool = [&](StyleName style, const char* wordKey, void (PenLayer::*start)(DisplayObject*)) {
+    // What the listener needs is copied by name: GCC 12 can give a nested lambda a wrong `this`.
+    const auto addTool = [this, tools, group](StyleName style, const char* wordKey,
+                                              void (PenLayer::*start)(DisplayObject*)) {
         auto* button = addCell<ToggleButton>(*tools, style, wordKey);
         group->add(button);
-        button->addEventListener(Event::TRIGGERED, this, [this, start] { (_drawing->*start)(_board); });
+        button->addEventListener(Event::TRIGGERED, this,
+                                 [drawing = _drawing, board = _board, start = start] { (drawing->*start)(board); });
         return button;
     };
     _penButton = addTool(TaveloTheme::PEN_FREE_BUTTON2, "button_pen_free", &PenLayer::startFreeDrawing);

@@ -29,7 +29,9 @@ PhotoFullPopup::PhotoFullPopup() {
     for (const auto& [type, start] : {std::pair(TaveloEvent::START_FREE_DRAWING, &DrawingImage::startFreeDrawing),
                                       std::pair(TaveloEvent::START_DIRECT_DRAWING, &DrawingImage::startDirectDrawing),
                                       std::pair(TaveloEvent::START_DELETE_DRAWING, &DrawingImage::startDeleteDrawing)})
-        _penPanel->addEventListener(type, this, [this, start] { (_drawing->*start)(_photo); });
+        // Not `this`: GCC 12 gives a lambda in a loop over bindings a wrong `this`.
+        _penPanel->addEventListener(type, this,
+                                    [drawing = _drawing, photo = _photo, start = start] { (drawing->*start)(photo); });
     _penPanel->addEventListener(TaveloEvent::CHANGE_DRAWING_COLOR, this, &PhotoFullPopup::onColor);
     _penPanel->addEventListener(TaveloEvent::CHANGE_DRAWING_BRUSH, this, &PhotoFullPopup::onBrush);
 
