@@ -25,7 +25,7 @@ constexpr qreal scale = TaveloTheme::scale;
 struct MediaPopups : ThemedStageTest {
     MediaPopups() {
         PopUpManager::setRoot(root);
-        MediaPlayer::setAudioOutputs("pulse");
+        MediaPlayer::setAudioOutputs("null"); // see MediaPlayback
         for (const QString file : {"audio/raindrop.mp3", "audio/letter.mp3", "video/bleta.flv"})
             installMedia(file, file.section('/', 1));
     }

@@ -51,8 +51,9 @@ private:
 
 struct MediaPlayback : Sandbox {
     MediaPlayback() {
-        // The machines that run the tests may have no sound card; PulseAudio where there is one, and silence else.
-        MediaPlayer::setAudioOutputs("pulse");
+        // A sound output that keeps time by the clock alone: a sound server shared by tests that run side by side
+        // can hold a stream back for seconds, and the machines that run them may have no sound card at all.
+        MediaPlayer::setAudioOutputs("null");
         player.addEventListener(MediaPlayer::LOADED, &player, [this] { heard.append("loaded"); });
         player.addEventListener(MediaPlayer::ENDED, &player, [this] { heard.append("ended"); });
         player.addEventListener(MediaPlayer::FAILED, &player, [this] { heard.append("failed"); });
