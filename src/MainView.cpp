@@ -163,6 +163,7 @@ void MainView::onProgress(double ratio) {
 
 void MainView::createReadingScreen() {
     _view = make<TaveloView>();
+    _view->setConnection(_bookshelfPopup->connection);
     PopUpManager::addBelowPopUps(_view);
     _view->addEventListener(TaveloEvent::SHOW_BOOKSHELF, this, &MainView::onShowBookshelf);
     _bookshelfPopup->addEventListener(Event::REMOVED_FROM_STAGE, _view, &TaveloView::show);

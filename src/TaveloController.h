@@ -8,6 +8,7 @@
 
 namespace tavelo {
 
+class TaveloEvent;
 class TaveloModel;
 class TaveloView;
 
@@ -29,10 +30,11 @@ signals:
 
 private:
     void onExiting(const Event& event);
-    void onReloadExplanations();
+    void onReloadExplanations(const TaveloEvent& event);
     void onRemoveExplanations();
     void report(const Status& saved);
 
+    const TaveloView& _view;
     TaveloModel* _model = nullptr;
     bool _hasUnsavedData = false;
 };

@@ -7,6 +7,8 @@
 #include "popups/book/BlackBoardPopup.h"
 #include "theme/TaveloTheme.h"
 #include "utils/Global.h"
+#include "view/ExplanationFlows.h"
+#include "view/MarkMaking.h"
 #include "view/ReaderSettings.h"
 #include "view/book/PageRenderer.h"
 #include "view/panels/BottomPanel.h"
@@ -36,6 +38,7 @@ TaveloView::TaveloView()
     routeTools();
     routePanels();
     routePages();
+    _explanations = make<ExplanationFlows>(*this, *_synchronizePanel, *_pageRenderer, *_libraryView, *_bottomView);
     addEventListener(Event::ADDED_TO_STAGE, this, [this] { _cursors.listenOn(*stage()); });
 }
 
@@ -47,7 +50,12 @@ void TaveloView::initNewBook() {
 }
 
 void TaveloView::destroy() {
+    _explanations->leaveBook();
     _pageRenderer->destroy();
+}
+
+void TaveloView::setConnection(TaveloConnection& connection) {
+    _explanations->setConnection(connection);
 }
 
 void TaveloView::setUiStyle(UIStyle style) {
@@ -141,9 +149,8 @@ void TaveloView::routePages() {
     _pageRenderer->addEventListener(TaveloEvent::DELETE_ANNOTATION, this, &TaveloView::onDeleteAnnotation);
     // Both a tapped icon and a tapped margin mark.
     _pageRenderer->addEventListener(TaveloEvent::DO_ACTION, this, &TaveloView::onDoAction);
-    // There is no form yet to give a new mark its content, and without that it must not look saved.
-    _pageRenderer->addEventListener(TaveloEvent::ADD_ANNOTATION_COMPLETE, _pageRenderer,
-                                    &PageRenderer::stopPlaceAnnotation);
+    // A mark that has been put down waits for its form.
+    make<MarkMaking>(*this, *_pageRenderer);
     _pageRenderer->addEventListener(TaveloEvent::HIDE_HINT, this, [this] { _hintManager.hidePopup(); });
     _pageRenderer->addEventListener(TaveloEvent::SHOW_HINT, this, [this](const TaveloEvent& event) {
         const auto& [item, position] = event.object<HintPayload>();

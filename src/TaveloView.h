@@ -15,12 +15,14 @@ class ActionManager;
 class AttachmentPanel;
 class BlackBoardPopup;
 class BottomPanel;
+class ExplanationFlows;
 class LibraryPanel;
 class OptionsPanel;
 class PageRenderer;
 class PenOptionsPanel;
 class SlidingPanel;
 class SynchronizePanel;
+class TaveloConnection;
 class TaveloEvent;
 class ToolsPanel;
 
@@ -34,6 +36,8 @@ public:
     void initNewBook();
     /// Lets go of the book that was shown.
     void destroy();
+    /// The shelf's client of the service, which the explanations go through.
+    void setConnection(TaveloConnection& connection);
 
     /// Takes away what that kind of user may not use.
     void setUiStyle(UIStyle style);
@@ -71,6 +75,7 @@ private:
 
     ActionManager* _actionManager;
     BlackBoardPopup* _blackboardPopup;
+    ExplanationFlows* _explanations;
     HintManager _hintManager{*this};
     ToolCursors _cursors;
     std::optional<UIStyle> _uiStyle;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "enum/Spread.h"
+#include "filesystem/FileBrowser.h"
 #include "model/AnnotationItem.h"
 #include "model/drawing/DrawingItem.h"
 
@@ -10,6 +11,7 @@
 #include <QPointF>
 #include <QRgb>
 #include <QString>
+#include <QStringList>
 
 namespace tavelo {
 
@@ -119,6 +121,17 @@ struct PlacementPayload {
     std::optional<QString> text; ///< For a note that is made from a selection.
 };
 
+/// `ERROR` of a form: a text for the user, from the word list.
+struct MessagePayload {
+    QString message;
+};
+
+/// `SAVE` of the forms that take a file: document, audio and video.
+struct FilePayload {
+    QString caption;
+    PickedFile file;
+};
+
 /// `UPDATE_MEDIA_PROGRESS`, in seconds.
 struct MediaProgressPayload {
     double currentTime;
@@ -128,6 +141,30 @@ struct MediaProgressPayload {
 /// `UPDATE_MEDIA_VOLUME`, from 0 to 1.
 struct MediaVolumePayload {
     double volume;
+};
+
+/// `DOWNLOAD` of the list of explanations.
+struct ExplanationPayload {
+    QString id;
+};
+
+/// `SAVE` of the upload form.
+struct UploadPayload {
+    QString sharing; ///< A `SharingType`.
+    bool includeMarks;
+    QString name;
+    QString description;
+};
+
+/// `SAVE` of the rating popup.
+struct RatingPayload {
+    int stars; ///< From 1 to 5.
+};
+
+/// `NET_RELOAD_EXPLANATIONS`: the names of the data files that a download has replaced. Without it all three are read
+/// again.
+struct ReloadPayload {
+    QStringList files;
 };
 
 } // namespace tavelo

@@ -15,12 +15,12 @@ ExplanationsPopup::ExplanationsPopup(const QString& title) {
     _header = add<LayoutGroup>(TaveloTheme::POPUP_EXPLANATIONS_MAGENTA_DARK_BG,
                                Anchors{.top = rim, .left = rim, .right = rim});
 
-    auto* close = _header->add<Button>(TaveloTheme::POPUP_EXPLANATIONS_CLOSE_BUTTON,
-                                       Anchors{.top = margin, .right = margin, .bottom = margin});
+    auto* close = _close = _header->add<Button>(TaveloTheme::POPUP_EXPLANATIONS_CLOSE_BUTTON,
+                                                Anchors{.top = margin, .right = margin, .bottom = margin});
     close->addEventListener(Event::TRIGGERED, this, &ExplanationsPopup::onClose);
 
-    auto* label = _header->add<Label>(TaveloTheme::POPUP_EXPLANATIONS_TITLE_LABEL,
-                                      Anchors{.left = 0, .right = nextTo(close), .centerY = 0});
+    auto* label = _title = _header->add<Label>(TaveloTheme::POPUP_EXPLANATIONS_TITLE_LABEL,
+                                               Anchors{.left = 0, .right = nextTo(close), .centerY = 0});
     label->setPadding({15 * scale, 0, 15 * scale, 0});
     label->setWordWrap(true);
     label->setText(title);

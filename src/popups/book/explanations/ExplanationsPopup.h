@@ -6,6 +6,9 @@
 
 namespace tavelo {
 
+class Button;
+class Label;
+
 class ExplanationsPopup : public BaseAnimatedPopup {
     Q_OBJECT
 
@@ -13,11 +16,15 @@ protected:
     explicit ExplanationsPopup(const QString& title);
 
     LayoutGroup* header() const { return _header; }
+    Label* titleLabel() const { return _title; }
+    Button* closeButton() const { return _close; }
 
 private:
     void onClose();
 
     LayoutGroup* _header;
+    Label* _title;
+    Button* _close;
 };
 
 } // namespace tavelo
