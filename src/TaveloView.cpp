@@ -205,6 +205,8 @@ void TaveloView::onDeleteAnnotation(const TaveloEvent& event) {
 }
 
 void TaveloView::onDoAction(const TaveloEvent& event) {
+    // The box lies above the popups, and the pointer that would take it away is behind the overlay now.
+    _hintManager.hidePopup();
     if (event.hasObject())
         _actionManager->takeAction(event.object<MarkPayload>().item);
 }

@@ -106,6 +106,21 @@ TEST_F(MarkActions, TheBooksMarksOpenFromTheirIconsTheMarginAndTheMediaList) {
     }
 }
 
+TEST_F(MarkActions, AMarkThatOpensTakesItsHintAway) {
+    const auto hint = [] {
+        return find<LayoutGroup>([](const LayoutGroup& group) { return group.styleName() == Style::HINT_BG; });
+    };
+    goTo(2);
+    const MarkImage* image = marksOn(Right, Annotation::TYPE_INFORMATION).value(0);
+    ASSERT_TRUE(image);
+    hover(centerOf(image));
+    ASSERT_TRUE(hint());
+    tap(image);
+    advance(A_WHILE);
+    ASSERT_TRUE(find<InformationPopup>());
+    EXPECT_FALSE(hint());
+}
+
 TEST_F(MarkActions, TheUsersMarksOpenOnlyWhatIsSafeToOpen) {
     writeFile(dataFile("files/guide.pdf"), "%PDF-1.4\n");
     writeFile(dataFile("files/setup.sh"), "#!/bin/sh\n");
