@@ -208,6 +208,10 @@ TEST_F(DownloadList, ATappedRowShowsItsDetailsAndIsWhatTheButtonDownloads) {
 
     show(download, {680, 1120});
     EXPECT_EQ(details(), QStringList({"Mimoza Çela", "Shkolla “Ylberi”", "Rivers"})) << "the list keeps its state";
+    download->setDataProvider(makeList<ExplanationItem>(
+        {{.title = "Leaves", .id = "11"},
+         {.title = "Water", .author = "M. Çela", .school = "", .description = "Seas", .id = "4"}}));
+    EXPECT_EQ(details(), QStringList({"M. Çela", "", "Seas"})) << "a chosen row that is still there stays chosen";
     download->setDataProvider(makeList<ExplanationItem>({{.title = "Leaves", .id = "11"}}));
     EXPECT_EQ(details(), QStringList({"Author", "School", "Description"}));
     EXPECT_FALSE(hasText("Water"));

@@ -73,9 +73,17 @@ ExplanationsDownloadPopup::ExplanationsDownloadPopup() : ExplanationsPopup({}) {
 }
 
 void ExplanationsDownloadPopup::setDataProvider(SharedList<ExplanationItem> rows) {
+    // A row tapped while the fresh list was on its way stays chosen, as long as that list still holds it.
+    const int chosen = _list->selectedIndex();
+    const QString chosenId = _rows && chosen >= 0 && chosen < _rows->size() ? _rows->at(chosen).id : QString();
     _rows = std::move(rows);
     _list->setDataProvider<ExplanationItemRenderer>(_rows);
-    _list->setSelectedIndex(-1);
+    int index = -1;
+    for (int row = 0; !chosenId.isEmpty() && row < _rows->size() && index < 0; ++row)
+        index = _rows->at(row).id == chosenId ? row : -1;
+    _list->setSelectedIndex(index);
+    if (index >= 0)
+        return showDetails();
     _author->setText(AUTHOR);
     _school->setText(SCHOOL);
     _description->setText(DESCRIPTION);
