@@ -266,8 +266,9 @@ TEST_F(Explanations, AnUploadSendsOnlyTheUsersOwnFilesThatAreThere) {
         type(name);
         if (includeMarks)
             tap(uploadBox(0));
-        pressButton(Style::POPUP_EXPLANATIONS_UPLOAD_BUTTON);
+        // Counted first: the service, on a thread of its own, may have the upload before the button has returned.
         const qsizetype count = shared.all().size();
+        pressButton(Style::POPUP_EXPLANATIONS_UPLOAD_BUTTON);
         waitFor([&] { return shared.all().size() > count; });
         return shared.all().last();
     };
