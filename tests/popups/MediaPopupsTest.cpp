@@ -44,16 +44,6 @@ struct MediaPopups : ThemedStageTest {
         advance(A_WHILE);
     }
 
-    /// Lets real time pass, with the frames of the display.
-    static void play(const std::function<bool()>& until) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!until()) {
-            ASSERT_LT(timer.elapsed(), 20'000) << "waited in vain";
-            advance(1.0 / 60);
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-    }
     static void playFor(int milliseconds) {
         QElapsedTimer timer;
         timer.start();

@@ -216,14 +216,4 @@ QString MarkMakingTest::totalTime() {
     return timer ? timer->label().section('\n', 1) : QString();
 }
 
-void MarkMakingTest::play(const std::function<bool()>& until) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!until()) {
-        ASSERT_LT(timer.elapsed(), 20'000) << "waited in vain";
-        advance(1.0 / 60);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-}
-
 } // namespace tavelo::test

@@ -45,8 +45,6 @@ protected:
     /// application, or the popup that plays or shows the rest. That popup is closed again.
     void expectOpens(const AnnotationItemPtr& mark, Side side);
 
-    /// Lets real time pass, for the players.
-    static void play(const std::function<bool()>& until);
     /// The length that the open player shows, once it knows it.
     static QString totalTime();
 };

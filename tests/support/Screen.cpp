@@ -1,6 +1,8 @@
 #include "support/Screen.h"
 
 #include <QBackingStore>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace tavelo::test {
@@ -39,6 +41,16 @@ void Screen::advance(double seconds) {
     settle();
     FrameClock::current().advance(seconds);
     settle();
+}
+
+void Screen::play(const std::function<bool()>& until) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!until()) {
+        ASSERT_LT(timer.elapsed(), 20'000) << "waited in vain";
+        advance(1.0 / 60);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
 }
 
 void Screen::press(QPointF position) const {

@@ -5,6 +5,8 @@
 #include "platform/system/Window.h"
 #include "support/Sandbox.h"
 
+#include <functional>
+
 namespace tavelo::test {
 
 class Screen {
@@ -20,6 +22,9 @@ protected:
     /// Lets queued calls, layouts and deletions happen.
     static void settle();
     static void advance(double seconds);
+    /// Lets real time pass, with the frames of the display, until `until` holds: for sound and video, which keep the
+    /// time of the clock on the wall.
+    static void play(const std::function<bool()>& until);
 
     // The same gestures by mouse and by finger.
     void useDevice(TouchDevice device) { _device = device; }
