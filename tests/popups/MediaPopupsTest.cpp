@@ -119,7 +119,8 @@ TEST_F(AudioPopups, PlayTheMarksSoundAndJumpWhereTheBarIsTapped) {
 TEST_F(AudioPopups, KeepTheSoundForTheSameFileButNotForOneThatReplacedIt) {
     for (int showing = 0; showing < 2; ++showing) {
         playMark("./files/media/raindrop.mp3");
-        playFor(200);
+        // The first showing also loads the module, which a busy machine may take more than a moment for.
+        play([] { return totalTime() != "00:00"; });
         EXPECT_EQ(totalTime(), "00:32");
         EXPECT_LT(currentSeconds(), 1) << "from the start every time";
         choose(Style::POPUP_BUTTON_CLOSE);
