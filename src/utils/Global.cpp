@@ -42,10 +42,6 @@ DrawingItemPtr Global::getDrawingItem(int page) {
     return firstOnPage(*drawings, &DrawingItem::page, page).value_or(nullptr);
 }
 
-std::optional<NoteItem> Global::getNoteItem(int page) {
-    return firstOnPage(*notes, &NoteItem::page, page);
-}
-
 QString Global::getBookmarkDescriptionByPage(int page) {
     QString description;
     const ContentItem* previous = nullptr;

@@ -69,7 +69,6 @@ public:
     // Each gives the first record of that page.
     static std::optional<BookmarkItem> getBookmarkItem(int page);
     static DrawingItemPtr getDrawingItem(int page);
-    static std::optional<NoteItem> getNoteItem(int page);
 
     /// The chapter that describes `page` and, after a line feed, its sub-entry. Stored bookmarks hold these texts.
     static QString getBookmarkDescriptionByPage(int page);

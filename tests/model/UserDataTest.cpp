@@ -61,7 +61,8 @@ TEST_F(UserData, AreStoredInTheExchangeFormatAndSurviveUnchanged) {
     EXPECT_EQ(*Global::getDrawingItem(3), (DrawingItem{3, {stroke}}));
     EXPECT_EQ(Global::getBookmarkItem(-2), (BookmarkItem{"Ndarës", -2, "Uji\nLumenjtë"}));
     EXPECT_EQ(Global::notes->size(), 1);
-    EXPECT_EQ(Global::getNoteItem(2)->description, "Mos harro");
+    EXPECT_EQ(Global::notes->at(0).page, 2);
+    EXPECT_EQ(Global::notes->at(0).description, "Mos harro");
     ASSERT_TRUE(model->onExiting());
     EXPECT_EQ(stored("annotations.dat"), pages);
 }
