@@ -6,9 +6,11 @@
 #include "platform/kit/ScrollContainer.h"
 #include "popups/book/ActionManager.h"
 #include "popups/book/InformationPopup.h"
+#include "popups/book/NotePopup.h"
 #include "popups/book/PhotoFullPopup.h"
 #include "popups/book/PhotoGalleryPopup.h"
 #include "support/ThemedStageTest.h"
+#include "utils/Global.h"
 #include "view/book/drawing/DrawingImage.h"
 
 #include <QBuffer>
@@ -222,6 +224,39 @@ TEST_F(BookPopups, TheFullViewDrawsOnThePhotoAndForgetsItAtTheNextOpening) {
     choose(Style::PEN_DELETE_BUTTON);
     tap(QPointF(700, 600));
     EXPECT_TRUE(near(colourAt({300, 500}), Qt::white));
+}
+
+TEST_F(BookPopups, AClosedNoteChangesItsRowAndItsPageOnlyWhenItIsTheUsers) {
+    const struct {
+        const char* whose;
+        bool hasRow;
+        QStringList rows;   ///< Title and text of every row after the close.
+        size_t marksOnPage; ///< Among the user's marks of the note's page.
+    } notes[] = {
+        {"the user's, missing from its page", true, {"Typed:Typed"}, 1},
+        {"the book's", false, {}, 0},
+    };
+    for (const auto& note : notes) {
+        Global::userAnnotations = {{0}, {1}, {2}};
+        const auto mark = std::make_shared<AnnotationItem>(AnnotationItem{
+            .hint = "Old", .type = Annotation::TYPE_NOTE, .page = 2, .actions = {{"description", "Old"}}});
+        Global::notes->removeAll();
+        if (note.hasRow)
+            Global::notes->addItem(NoteItem::forMark(mark));
+
+        actions->takeAction(mark);
+        advance(A_WHILE);
+        root->findChild<NotePopup*>()->setInformation("Typed");
+        choose(Style::POPUP_BUTTON_CLOSE);
+
+        QStringList rows;
+        for (const NoteItem& row : *Global::notes)
+            rows.append(row.title + ':' + row.description);
+        EXPECT_EQ(rows, note.rows) << note.whose;
+        EXPECT_EQ(Global::userAnnotations[1].items.size(), note.marksOnPage) << note.whose;
+    }
+    Global::notes->removeAll();
+    Global::userAnnotations.clear();
 }
 
 TEST_F(BookPopups, TheInformationTextIsPlainAndStartsAtTheTop) {

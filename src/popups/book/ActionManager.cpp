@@ -120,6 +120,10 @@ void ActionManager::onNoteClosed(const TaveloEvent& event) {
     stopListeningToNote();
     // The mark's own row, not the first of its page: a page may hold several notes.
     const AnnotationItemPtr& mark = event.object<NoteClosePayload>().item;
+    // Only the user's own notes have a row. A note of the book keeps what was typed in memory alone: it must not turn
+    // into a mark of the user's, to be saved and shared as theirs.
+    if (!mark || Global::notes->indexWhere([&](const NoteItem& row) { return row.annotationItem == mark; }) < 0)
+        return;
     Global::updateNoteItem(mark);
     Global::updateUserAnnotationOnPage(mark->page, mark);
 }

@@ -1,7 +1,5 @@
 #include "popups/book/AudioPopup.h"
 
-#include "events/Payloads.h"
-#include "events/TaveloEvent.h"
 #include "filesystem/MediaReference.h"
 #include "popups/book/AudioPlayer.h"
 #include "popups/book/MediaControlBar.h"
@@ -10,50 +8,19 @@
 #include "utils/HTMLTextParser.h"
 
 namespace tavelo {
-AudioPopup::AudioPopup()
-    : _header(*this), _controls(add<MediaControlBar>(Anchors{.left = 0, .right = 0, .bottom = 0})),
-      _volumeBar(add<VideoVolumeBar>()), _audioPlayer(make<AudioPlayer>()) {
-    setAnchors(Anchors::center());
-    _header.band()->setAnchor(&Anchors::top, BAND_HEIGHT * TaveloTheme::scale);
-    _header.title()->setText("Audio");
-    _volumeBar->setVisible(false);
 
-    _header.closeButton()->addEventListener(Event::TRIGGERED, this, &AudioPopup::close);
-    _controls->addEventListener(MediaControlBar::PLAY, this, [this] {
-        _audioPlayer->play();
-        setIsPlaying(true);
-    });
-    _controls->addEventListener(MediaControlBar::PAUSE, this, [this] {
-        _audioPlayer->pause();
-        setIsPlaying(false);
-    });
-    _controls->addEventListener(MediaControlBar::VOLUME, this, &AudioPopup::toggleVolumeBar);
-    _controls->addEventListener(MediaControlBar::SEEK, this, &AudioPopup::onSeek);
-    _volumeBar->addEventListener(TaveloEvent::UPDATE_MEDIA_VOLUME, this, [this](const TaveloEvent& event) {
-        _audioPlayer->setVolume(event.object<MediaVolumePayload>().volume);
-    });
+AudioPopup::AudioPopup() : MediaPopup(Frame::Sound, "Audio"), _audioPlayer(make<AudioPlayer>()) {
+    header().band()->setAnchor(&Anchors::top, BAND_HEIGHT * TaveloTheme::scale);
     _audioPlayer->addEventListener(Event::COMPLETE, this, [this] { setIsPlaying(false); });
     _audioPlayer->addEventListener(MediaPlayer::FAILED, this, [this] { setIsPlaying(false); });
-
-    addEventListener(Event::ADDED_TO_STAGE, this, &AudioPopup::onAdded);
-    addEventListener(Event::REMOVED_FROM_STAGE, this, &AudioPopup::onRemoved);
+    addEventListener(Event::REMOVED_FROM_STAGE, this, [this] { _ticker.stop(); });
 }
 
 AudioPopup::~AudioPopup() = default;
 
-void AudioPopup::setInitialSize(qreal width, qreal height) {
-    _initialSize = {width, height};
-    setSize(width, height);
-}
-
-void AudioPopup::setSize(qreal width, qreal height) {
+void AudioPopup::placeVolumeBar(QSizeF size) {
     // Right above the volume button, from the popup's top down to the control bar.
-    _volumeBar->setPos(width - 260 * TaveloTheme::scale, height - 390 * TaveloTheme::scale);
-    BaseAnimatedPopup::setSize(width, height);
-}
-
-void AudioPopup::setTitle(const QString& text) {
-    _header.title()->setText(text);
+    volumeBar()->setPos(size.width() - 260 * TaveloTheme::scale, size.height() - 390 * TaveloTheme::scale);
 }
 
 void AudioPopup::setData(const QJsonObject& actions) {
@@ -64,37 +31,29 @@ void AudioPopup::setData(const QJsonObject& actions) {
         _ticker.start([this](double) { showProgress(); });
 }
 
-void AudioPopup::setIsPlaying(bool playing) {
-    _isPlaying = playing;
-    _controls->setPlaying(playing);
-}
-
-void AudioPopup::onAdded() {
-    _volumeBar->setVisible(false);
-    _controls->setTimes(0, 0);
-    _controls->setProgress(0);
-}
-
-void AudioPopup::onRemoved() {
-    _ticker.stop();
-}
-
 void AudioPopup::showProgress() {
-    _controls->setTimes(_audioPlayer->currentTime(), _audioPlayer->totalTime());
-    _controls->setProgress(_audioPlayer->progress());
+    controls()->setTimes(_audioPlayer->currentTime(), _audioPlayer->totalTime());
+    controls()->setProgress(_audioPlayer->progress());
 }
 
-void AudioPopup::onSeek(const TaveloEvent& event) {
-    _audioPlayer->seek(std::clamp(event.object<SeekPayload>().fraction, 0.0, 1.0));
+void AudioPopup::play() {
+    _audioPlayer->play();
 }
 
-void AudioPopup::toggleVolumeBar() {
-    _volumeBar->setVisible(!_volumeBar->isVisible());
+void AudioPopup::pause() {
+    _audioPlayer->pause();
 }
 
-void AudioPopup::close() {
+void AudioPopup::seek(double fraction) {
+    _audioPlayer->seek(std::clamp(fraction, 0.0, 1.0));
+}
+
+void AudioPopup::setVolume(double volume) {
+    _audioPlayer->setVolume(volume);
+}
+
+void AudioPopup::stop() {
     _audioPlayer->stop();
-    removeFromParentWithAnimation();
 }
 
 } // namespace tavelo

@@ -3,20 +3,15 @@
 #pragma once
 
 #include "platform/display/FrameClock.h"
-#include "popups/base/BaseAnimatedPopup.h"
-#include "popups/book/PopupHeader.h"
+#include "popups/book/MediaPopup.h"
 
 #include <QJsonObject>
 
 namespace tavelo {
 
 class AudioPlayer;
-class Label;
-class MediaControlBar;
-class TaveloEvent;
-class VideoVolumeBar;
 
-class AudioPopup : public BaseAnimatedPopup {
+class AudioPopup : public MediaPopup {
     Q_OBJECT
 
 public:
@@ -26,33 +21,22 @@ public:
     AudioPopup();
     ~AudioPopup() override;
 
-    /// The size that the popup keeps.
-    void setInitialSize(qreal width, qreal height);
-    void setSize(qreal width, qreal height);
-    void setTitle(const QString& text);
     /// Takes the mark's `caption` and `audioURL`, and plays the sound.
     void setData(const QJsonObject& actions);
-
-    bool isPlaying() const { return _isPlaying; }
-    void setIsPlaying(bool playing);
 
     AudioPlayer& player() const { return *_audioPlayer; }
 
 private:
-    void onAdded();
-    void onRemoved();
+    void placeVolumeBar(QSizeF size) override;
+    void play() override;
+    void pause() override;
+    void seek(double fraction) override;
+    void setVolume(double volume) override;
+    void stop() override;
     void showProgress();
-    void onSeek(const TaveloEvent& event);
-    void toggleVolumeBar();
-    void close();
 
-    PopupHeader _header;
-    MediaControlBar* _controls;
-    VideoVolumeBar* _volumeBar;
     AudioPlayer* _audioPlayer;
     Ticker _ticker;
-    QSizeF _initialSize;
-    bool _isPlaying = false;
 };
 
 } // namespace tavelo
