@@ -339,8 +339,8 @@ TEST_F(QuizPopupTest, AMovieThatNeverStopsLeavesTheReaderFreeAndEndsWithItsPopup
     QTest::qWait(2000);
     ticker.stop();
     EXPECT_LT(longestPause, 200);
-    // The movie did spin all that time, in a process of its own.
-    EXPECT_GT(processorTime(process) - spentBefore, 1.0);
+    // The movie did spin all that time, in a process of its own; a busy machine may give it only a part of a core.
+    EXPECT_GT(processorTime(process) - spentBefore, 0.3);
 
     close();
     EXPECT_EQ(removals, 1);

@@ -117,8 +117,14 @@ TEST_F(MediaPlayback, StartsWherePlayBeginsPausesAndKeepsSeeksWithinTheSound) {
     const double duration = player.duration();
 
     player.pause();
-    wait(100);
-    const double paused = player.position();
+    // The engine pauses asynchronously, so the position may still move once: take it when it has stood for a while.
+    double paused = player.position();
+    waitFor([&] {
+        const double before = paused;
+        wait(150);
+        paused = player.position();
+        return paused == before;
+    });
     wait(400);
     EXPECT_EQ(player.position(), paused);
     EXPECT_FALSE(player.isPlaying());
