@@ -23,7 +23,8 @@ public:
 
     /// The first child of that name.
     const XmlElement& child(const char* name) const;
-    /// The children of that name, in order.
+    /// The children of that name, in order. A list, not a filtered view, since clang 14 cannot build the views of
+    /// libstdc++ 12.
     std::vector<std::reference_wrapper<const XmlElement>> children(const char* name) const;
 
     QString attribute(const char* name) const { return _attributes.value(QLatin1String(name)).toString(); }

@@ -104,6 +104,7 @@ void Window::setPointerCursor(std::optional<QCursor> cursor) {
 }
 
 void Window::showStatistics() {
+    // Not emplace(): clang 14 decides too early that the nested struct cannot be made without arguments.
     _statistics = Statistics{};
     setViewportUpdateMode(FullViewportUpdate);
 }
