@@ -13,15 +13,6 @@ namespace {
 /// The service spells it so.
 const QByteArray EXPLANATIONS = "/api/explainations";
 
-/// Undefined for what is not JSON.
-QJsonValue parse(const QByteArray& text) {
-    // Qt reads a bare number or text only inside a list.
-    constexpr QByteArrayView BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-    const QByteArray bare = text.startsWith(BYTE_ORDER_MARK) ? text.sliced(BYTE_ORDER_MARK.size()) : text;
-    const QJsonArray values = QJsonDocument::fromJson('[' + bare + ']').array();
-    return values.size() == 1 ? values.first() : QJsonValue::Undefined;
-}
-
 QByteArray segment(const QString& id) {
     return '/' + QUrl::toPercentEncoding(id);
 }
@@ -35,6 +26,14 @@ bool isRecord(const QJsonValue& reply) {
 }
 
 } // namespace
+
+QJsonValue TaveloConnection::parseReply(const QByteArray& body) {
+    // Qt reads a bare number or text only inside a list.
+    constexpr QByteArrayView BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+    const QByteArray bare = body.startsWith(BYTE_ORDER_MARK) ? body.sliced(BYTE_ORDER_MARK.size()) : body;
+    const QJsonArray values = QJsonDocument::fromJson('[' + bare + ']').array();
+    return values.size() == 1 ? values.first() : QJsonValue::Undefined;
+}
 
 TaveloConnection::TaveloConnection(QString host) : HOST(std::move(host)) {
     for (const EventType type :
@@ -54,7 +53,7 @@ void TaveloConnection::checkInternetConnection() {
 void TaveloConnection::login(const Credentials& credentials) {
     const FormFields query{{"username", credentials.user.toUtf8()}, {"password", credentials.password.toUtf8()}};
     _request.get(address("/api/authenticate", query), [this, credentials](const HttpReply& reply) {
-        const QString token = textOf(parse(reply.body)["token"]);
+        const QString token = textOf(parseReply(reply.body)["token"]);
         if (token.isEmpty())
             return dispatchEvent(TaveloEvent(TaveloEvent::NET_INVALID_LOGIN));
         _token = token.toUtf8();
@@ -132,7 +131,7 @@ void TaveloConnection::request(const QByteArray& path, EventType result, Expecta
 }
 
 void TaveloConnection::report(const HttpReply& reply, EventType result, Expectation isExpected) {
-    const QJsonValue json = parse(reply.body);
+    const QJsonValue json = parseReply(reply.body);
     if (!reply.failure && isExpected(json))
         dispatchEvent(TaveloEvent(result, ReplyPayload{json}));
     else

@@ -16,6 +16,9 @@ public:
     /// `host` is the base address of the service, without a closing slash.
     explicit TaveloConnection(QString host);
 
+    /// How the body of every reply is read. Undefined for what is not JSON; a bare number or text is JSON too.
+    static QJsonValue parseReply(const QByteArray& body);
+
     bool isAuthenticated() const { return !_token.isEmpty(); }
 
     void checkInternetConnection();

@@ -48,6 +48,15 @@ Result<XmlElement> XmlElement::parse(const QString& document) {
     return std::move(open.front()._children.front());
 }
 
+std::vector<std::reference_wrapper<const XmlElement>> XmlElement::children(const char* name) const {
+    std::vector<std::reference_wrapper<const XmlElement>> named;
+    for (const XmlElement& child : _children) {
+        if (child._name == QLatin1String(name))
+            named.emplace_back(child);
+    }
+    return named;
+}
+
 Result<XmlElement> XmlElement::readEncrypted(const QString& file) {
     const Result<QString> document = Encrypt::readEncryptedTextFile(file, MAX_FILE_BYTES);
     if (!document)
@@ -60,8 +69,11 @@ Result<XmlElement> XmlElement::readEncrypted(const QString& file) {
 
 const XmlElement& XmlElement::child(const char* name) const {
     static const XmlElement NONE;
-    auto named = children(name);
-    return named.empty() ? NONE : named.front();
+    for (const XmlElement& child : _children) {
+        if (child._name == QLatin1String(name))
+            return child;
+    }
+    return NONE;
 }
 
 QString XmlElement::text() const {

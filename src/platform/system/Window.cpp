@@ -104,7 +104,8 @@ void Window::setPointerCursor(std::optional<QCursor> cursor) {
 }
 
 void Window::showStatistics() {
-    _statistics.emplace();
+    // Not emplace(): clang 14 decides too early that the nested struct cannot be made without arguments.
+    _statistics = Statistics{};
     setViewportUpdateMode(FullViewportUpdate);
 }
 

@@ -1,0 +1,40 @@
+// A reply of the service as the client reads it: the sign-in, the list of books, a package's list of files and an
+// explanation's. A file's path, whatever the list says, must land inside the folder it is joined to.
+#include "FuzzSupport.h"
+
+#include "net/Book.h"
+#include "net/FileList.h"
+#include "net/TaveloConnection.h"
+#include "platform/system/Files.h"
+
+#include <QJsonArray>
+
+using namespace tavelo;
+
+namespace {
+
+void requireInside(const Result<FileList>& files) {
+    if (!files)
+        return;
+    const QString folder = fuzz::environment().storage + "/books";
+    for (const RemoteFile& file : *files) {
+        if (const std::optional<QString> path = files::resolveInside(folder, file.path))
+            fuzz::require(path->startsWith(folder + '/') && !path->contains("/../"), "a listed file stays inside");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::environment();
+    const QByteArray body = fuzz::bytesOf(data, size);
+    const QJsonValue reply = TaveloConnection::parseReply(body);
+
+    (void)textOf(reply["token"]);
+    for (const QJsonValue entry : reply.toArray())
+        (void)Book::fromJson(entry.toObject());
+    requireInside(readPackageList(body, "101", [](const QString&) { return true; }));
+    requireInside(readPackageList(body, "101", [](const QString& version) { return version > "1.0.0"; }));
+    requireInside(readExplanationList(reply.toObject()));
+    return 0;
+}

@@ -1,0 +1,50 @@
+// The user's three data files of a book, which other users send through the service. The first byte picks the file;
+// the rest is its content. Whatever the reader keeps of a file, it must write so that it reads back the same.
+#include "FuzzSupport.h"
+
+#include "filesystem/FileBrowser.h"
+#include "model/DataFile.h"
+#include "model/UserDataFormat.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace tavelo;
+
+namespace {
+
+template <class Read>
+void roundTrip(const QString& path, Read read) {
+    DataFile file(path);
+    const auto records = read(file.read());
+    const QJsonArray written = userdata::toJson(records);
+    fuzz::require(bool(file.write(written)), "a data file can be written back");
+    const QJsonArray again = userdata::toJson(read(DataFile(path).read()));
+    fuzz::require(again == written, "what was written reads back the same");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0)
+        return 0;
+    const QString folder = fuzz::environment().storage + "/data";
+    fuzz::empty(folder);
+    QDir().mkpath(folder);
+    const QLatin1String names[] = {FileBrowser::DRAWINGS_FILE, FileBrowser::BOOKMARKS_FILE,
+                                   FileBrowser::ANNOTATIONS_FILE};
+    const int kind = data[0] % 3;
+    const QString path = folder + '/' + names[kind];
+    {
+        QFile file(path);
+        fuzz::require(file.open(QIODevice::WriteOnly), "the sandbox can be written");
+        file.write(fuzz::bytesOf(data + 1, size - 1));
+    }
+    if (kind == 0)
+        roundTrip(path, userdata::readDrawings);
+    else if (kind == 1)
+        roundTrip(path, userdata::readBookmarks);
+    else
+        roundTrip(path, userdata::readAnnotations);
+    return 0;
+}
