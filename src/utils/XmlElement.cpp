@@ -60,8 +60,17 @@ Result<XmlElement> XmlElement::readEncrypted(const QString& file) {
 
 const XmlElement& XmlElement::child(const char* name) const {
     static const XmlElement NONE;
-    auto named = children(name);
-    return named.empty() ? NONE : named.front();
+    const auto first = std::find_if(_children.begin(), _children.end(),
+                                    [name](const XmlElement& c) { return c._name == QLatin1String(name); });
+    return first == _children.end() ? NONE : *first;
+}
+
+std::vector<std::reference_wrapper<const XmlElement>> XmlElement::children(const char* name) const {
+    std::vector<std::reference_wrapper<const XmlElement>> named;
+    for (const XmlElement& c : _children)
+        if (c._name == QLatin1String(name))
+            named.emplace_back(c);
+    return named;
 }
 
 QString XmlElement::text() const {

@@ -6,7 +6,7 @@
 
 #include <QXmlStreamAttributes>
 
-#include <ranges>
+#include <functional>
 #include <vector>
 
 namespace tavelo {
@@ -23,9 +23,9 @@ public:
 
     /// The first child of that name.
     const XmlElement& child(const char* name) const;
-    auto children(const char* name) const {
-        return _children | std::views::filter([name](const XmlElement& c) { return c._name == QLatin1String(name); });
-    }
+    /// Those of that name, in order. A list rather than a filtered view: clang 14, which the lint runs, cannot read
+    /// the views of GCC 12's library.
+    std::vector<std::reference_wrapper<const XmlElement>> children(const char* name) const;
 
     QString attribute(const char* name) const { return _attributes.value(QLatin1String(name)).toString(); }
     /// All the text inside the element, without the white space around it.
