@@ -24,7 +24,7 @@ ContentsItemRenderer::ContentsItemRenderer()
 Texture ContentsItemRenderer::getThumbTexture(const QString& name) {
     for (int index = 0; index <= Global::BOOK_THUMBS_COUNT; ++index) {
         const auto atlas = Global::assetManager->getTextureAtlas(Global::thumbAtlasName(index));
-        if (Texture thumb = atlas ? atlas->getTexture(name) : Texture())
+        if (const Texture thumb = atlas ? atlas->getTexture(name) : Texture())
             return thumb;
     }
     return {};
