@@ -104,7 +104,7 @@ void Window::setPointerCursor(std::optional<QCursor> cursor) {
 }
 
 void Window::showStatistics() {
-    _statistics.emplace();
+    _statistics = Statistics();
     setViewportUpdateMode(FullViewportUpdate);
 }
 
