@@ -72,17 +72,18 @@ void browse(const QList<FileFilter>& filters, Copy copy, QObject* owner, FileBro
             FileBrowser::Check check) {
     const Runtime& runtime = Runtime::current();
     const FileRequest request{"Select a file please", runtime.folders().documents, filters};
-    runtime.desktop().chooseFile(
-        request, [=, owner = QPointer(owner), folder = userFilesFolder()](const std::optional<QString>& path) {
-            if (!owner)
-                return;
-            if (!path)
-                callback(std::nullopt);
-            else if (const Status accepted = check ? check(*path) : Status(); !accepted)
-                callback(accepted.error());
-            else
-                callback(storeCopy(*path, folder, copy));
-        });
+    runtime.desktop().chooseFile(request, [=, owner = QPointer(owner), folder = userFilesFolder(),
+                                           callback = std::move(callback),
+                                           check = std::move(check)](const std::optional<QString>& path) {
+        if (!owner)
+            return;
+        if (!path)
+            callback(std::nullopt);
+        else if (const Status accepted = check ? check(*path) : Status(); !accepted)
+            callback(accepted.error());
+        else
+            callback(storeCopy(*path, folder, copy));
+    });
 }
 
 } // namespace

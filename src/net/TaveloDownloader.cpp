@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QJsonDocument>
 
+#include <compare>
+
 namespace tavelo {
 namespace {
 
@@ -84,8 +86,8 @@ int TaveloDownloader::compareVersions(const QString& a, const QString& b) {
     const QStringList ours = a.split('.');
     const QStringList theirs = b.split('.');
     for (qsizetype i = 0; i < ours.size(); ++i) {
-        if (const auto order = ours[i].toUInt() <=> theirs.value(i).toUInt(); order != 0)
-            return order > 0 ? 1 : -1;
+        if (const auto order = ours[i].toUInt() <=> theirs.value(i).toUInt(); std::is_neq(order))
+            return std::is_gt(order) ? 1 : -1;
     }
     return 0;
 }
@@ -164,7 +166,7 @@ bool TaveloDownloader::begin(Kind kind, const QString& parent, const QString& na
 
 void TaveloDownloader::fetchPackageList(const QUrl& url, const QString& id,
                                         std::function<bool(const QString&)> wanted) {
-    _transfer->get(url, [this, id, wanted](const HttpReply& reply) {
+    _transfer->get(url, [this, id, wanted = std::move(wanted)](const HttpReply& reply) {
         if (reply.failure)
             return end(eventFor(*reply.failure));
         runInBackground(

@@ -174,7 +174,7 @@ Theme::Initializer<Button> TaveloTheme::fixedButton(const ButtonStates<Skin>& sk
 
 Theme::Initializer<Button> TaveloTheme::withCenteredCaption(Initializer<Button> base, const TextFormat& format,
                                                             qreal offset) {
-    return [=](Button& button) {
+    return [=, base = std::move(base)](Button& button) {
         base(button);
         button.setLabelFormats({format});
         button.setVerticalAlign(Align::Center, offset);

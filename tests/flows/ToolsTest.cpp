@@ -161,7 +161,7 @@ TEST_F(Tools, SelectedTextIsPaintedCopiedAndWiped) {
     const QRectF words = boxOfWord("dielli dhe").adjusted(2, 3, -2, -3);
     drag(words.bottomRight(), words.topLeft());
     advance(A_WHILE);
-    EXPECT_NEAR(paintOn("dielli").green(), (RED.green() + 255) / 2, 8);
+    EXPECT_NEAR(paintOn("dielli").green(), (RED.green() + 255) / 2.0, 8);
     EXPECT_GT(paintOn("era").lightness(), 250);
     pressButton(Style::SELECT_TEXT_BUTTON);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "dielli dhe");

@@ -31,7 +31,7 @@ TEST_F(SystemPopups, GrowFromTheirCornerOverAnOverlayAndLeaveOnOk) {
         advance(0.25);
         EXPECT_EQ(boxOf(popup), QRectF(312, 284, 400, 200));
         EXPECT_TRUE(findLabel(message));
-        EXPECT_NEAR(colourAt({5, 5}).blue(), uncovered.blue() / 2, 2);
+        EXPECT_NEAR(colourAt({5, 5}).blue(), uncovered.blue() / 2.0, 2);
 
         tapButton("config_warning_button");
         advance(0.2);

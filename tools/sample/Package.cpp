@@ -200,7 +200,7 @@ private:
             QPainter painter(&atlas);
             for (int i = 0; i < count; ++i) {
                 const QPoint corner(i % ATLAS_SIDE * THUMB_CELL.width(), i / ATLAS_SIDE * THUMB_CELL.height());
-                painter.drawImage(corner, _thumbs[size_t(first + i)]);
+                painter.drawImage(corner, _thumbs[size_t(first) + size_t(i)]);
                 xml.writeEmptyElement("SubTexture");
                 xml.writeAttribute("name", QString("thumb_%1").arg(first + i + 1));
                 xml.writeAttribute("x", QString::number(corner.x()));

@@ -110,12 +110,11 @@ void recordChime(const Studio& studio, const QString& name, int firstHertz, int 
 
 QByteArray makeQuiz(const Node& quiz) {
     const Studio studio;
-    QStringList arguments{"--class-path",  SOURCE_DIR "/quiz",
-                          "--main",        "Quiz",
-                          "--swf",         "quiz.swf",
-                          "--swf-version", "11",
-                          "--dce",         "full",
-                          "--swf-header",  QString("%1:%2:30:FFFFFF").arg(STAGE.width()).arg(STAGE.height())};
+    const QString classPath = SOURCE_DIR "/quiz";
+    QStringList arguments{
+        "--class-path", classPath,  "--main",        "Quiz",
+        "--swf",        "quiz.swf", "--swf-version", "11",
+        "--dce",        "full",     "--swf-header",  QString("%1:%2:30:FFFFFF").arg(STAGE.width()).arg(STAGE.height())};
     const auto embed = [&](const QString& name, const QByteArray& bytes) {
         studio.put(name, bytes);
         arguments << "--resource" << name + '@' + name;

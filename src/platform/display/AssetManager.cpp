@@ -67,12 +67,13 @@ void AssetManager::loadQueue(QObject* owner, Progress progress) {
     const QList<Source> sources = std::exchange(_queue, {});
     if (sources.isEmpty()) {
         QMetaObject::invokeMethod(
-            owner, [progress] { progress(1); }, Qt::QueuedConnection);
+            owner, [progress = std::move(progress)] { progress(1); }, Qt::QueuedConnection);
         return;
     }
 
     const auto loaded = std::make_shared<QList<Asset>>();
-    const auto onLoaded = [self = QPointer(this), loaded, total = sources.size(), progress](const Asset& asset) {
+    const auto onLoaded = [self = QPointer(this), loaded, total = sources.size(),
+                           progress = std::move(progress)](const Asset& asset) {
         if (!self)
             return;
         loaded->append(asset);

@@ -10,7 +10,7 @@ constexpr double TIME_TOLERANCE = 1e-9;
 
 } // namespace
 
-void Tween::start(double seconds, const QEasingCurve& easing, Update update, std::function<void()> complete) {
+void Tween::start(double seconds, const QEasingCurve& easing, const Update& update, std::function<void()> complete) {
     _ticker.start([=, this, complete = std::move(complete), elapsed = 0.0](double frame) mutable {
         elapsed += frame;
         if (elapsed < seconds - TIME_TOLERANCE) {
@@ -28,7 +28,7 @@ void Tween::start(double seconds, const QEasingCurve& easing, Update update, std
     update(0);
 }
 
-void Tween::repeat(double seconds, Update update) {
+void Tween::repeat(double seconds, const Update& update) {
     _ticker.start([=, elapsed = 0.0](double frame) mutable {
         elapsed = std::fmod(elapsed + frame, seconds);
         update(elapsed / seconds);

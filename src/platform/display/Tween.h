@@ -13,9 +13,9 @@ public:
     using Update = std::function<void(qreal)>;
 
     /// A tween that is stopped or replaced never calls `complete`.
-    void start(double seconds, const QEasingCurve& easing, Update update, std::function<void()> complete = {});
+    void start(double seconds, const QEasingCurve& easing, const Update& update, std::function<void()> complete = {});
     /// Runs from 0 to 1 at constant speed, over and over.
-    void repeat(double seconds, Update update);
+    void repeat(double seconds, const Update& update);
     void stop() { _ticker.stop(); }
     bool isRunning() const { return _ticker.isRunning(); }
 

@@ -26,7 +26,7 @@ QImage alignedPicture(QSize size) {
 
 } // namespace
 
-VideoSurface::VideoSurface(MediaPlayer* player, Anchors anchors) : Control({}, anchors) {
+VideoSurface::VideoSurface(MediaPlayer* player, Anchors anchors) : Control({}, std::move(anchors)) {
     setPlayer(player);
 }
 

@@ -71,7 +71,8 @@ void SecretStore::read(QObject* owner, std::function<void(const Items&)> done) {
     if (!sealed)
         return done({});
 
-    const auto open = [self = QPointer(this), owner = QPointer(owner), sealed = *sealed, done](const QByteArray& key) {
+    const auto open = [self = QPointer(this), owner = QPointer(owner), sealed = *sealed,
+                       done = std::move(done)](const QByteArray& key) {
         if (!self)
             return;
         // What was written in the meantime is newer. A keychain that gave no key is asked again the next time.

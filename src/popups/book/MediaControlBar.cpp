@@ -8,7 +8,7 @@
 
 namespace tavelo {
 
-MediaControlBar::MediaControlBar(Anchors anchors) : LayoutGroup(TaveloTheme::POPUP_LIGHT_BG, anchors) {
+MediaControlBar::MediaControlBar(Anchors anchors) : LayoutGroup(TaveloTheme::POPUP_LIGHT_BG, std::move(anchors)) {
     const Anchors atStart{.top = 0, .left = 0, .bottom = 0};
     _playButton = add<Button>(TaveloTheme::POPUP_BUTTON_PLAY, atStart);
     _pauseButton = add<Button>(TaveloTheme::POPUP_BUTTON_STOP, atStart);

@@ -87,7 +87,7 @@ void PhotoGalleryPopup::setGallerySize(qreal width, qreal height) {
 
 void PhotoGalleryPopup::setPhotos(const QJsonArray& photos) {
     clear();
-    for (const QJsonValue& entry : photos) {
+    for (const QJsonValue entry : photos) {
         const QJsonObject photo = entry.toObject();
         const QString reference = photo.value("url").toString();
         _photos.append({

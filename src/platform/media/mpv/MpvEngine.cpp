@@ -155,6 +155,9 @@ private:
     void handleProperty(const mpv_event_property& property);
     void handleRenderUpdate();
     void checkLoaded();
+    /// A callback for mpv that runs `handle` on the engine's thread, unless `queued` says that it is on its way.
+    template <std::atomic<bool> MpvEngine::*queued, void (MpvEngine::*handle)()>
+    static void queueOnce(void* data);
 
     Listener& _listener;
     mpv_handle* _mpv;
@@ -203,6 +206,15 @@ MpvEngine::~MpvEngine() {
     ending.wait_for(PATIENCE);
 }
 
+// Both callbacks come from mpv's own threads; the work is done on this one, and a burst of wake-ups queues it once.
+template <std::atomic<bool> MpvEngine::*queued, void (MpvEngine::*handle)()>
+void MpvEngine::queueOnce(void* data) {
+    auto* engine = static_cast<MpvEngine*>(data);
+    if (!(engine->*queued).exchange(true))
+        QMetaObject::invokeMethod(
+            engine->_receiver.get(), [engine] { (engine->*handle)(); }, Qt::QueuedConnection);
+}
+
 bool MpvEngine::start(const Options& options) {
     for (const auto& [name, value] : OPTIONS) {
         if (const int error = mpv_set_option_string(_mpv, name, value); error < 0) {
@@ -235,25 +247,9 @@ bool MpvEngine::start(const Options& options) {
         return false;
     }
 
-    // Both callbacks come from mpv's own threads; the work is done on this one.
-    mpv_set_wakeup_callback(
-        _mpv,
-        [](void* data) {
-            auto* engine = static_cast<MpvEngine*>(data);
-            if (!engine->_eventsQueued.exchange(true))
-                QMetaObject::invokeMethod(
-                    engine->_receiver.get(), [engine] { engine->handleEvents(); }, Qt::QueuedConnection);
-        },
-        this);
-    mpv_render_context_set_update_callback(
-        _render,
-        [](void* data) {
-            auto* engine = static_cast<MpvEngine*>(data);
-            if (!engine->_renderQueued.exchange(true))
-                QMetaObject::invokeMethod(
-                    engine->_receiver.get(), [engine] { engine->handleRenderUpdate(); }, Qt::QueuedConnection);
-        },
-        this);
+    mpv_set_wakeup_callback(_mpv, queueOnce<&MpvEngine::_eventsQueued, &MpvEngine::handleEvents>, this);
+    mpv_render_context_set_update_callback(_render,
+                                           queueOnce<&MpvEngine::_renderQueued, &MpvEngine::handleRenderUpdate>, this);
     return true;
 }
 
