@@ -159,6 +159,8 @@ void MainView::onProgress(double ratio) {
     _view->setUiStyle(_uiStyle);
     _view->initNewBook();
     std::exchange(_loadingView, nullptr)->dispose();
+    // A check from outside the program, such as that of an installed copy, knows an open book by this line.
+    qCDebug(trace).noquote() << "Showing the book" << TaveloModel::bookPath();
 }
 
 void MainView::createReadingScreen() {

@@ -84,8 +84,8 @@ struct QuizPopupTest : ThemedStageTest {
     QuizPopupTest() {
         Global::BOOK_ID = "7";
         PopUpManager::setRoot(root);
-        popup->addEventListener(Event::REMOVED_FROM_STAGE, popup, [this] { ++removals; });
-        popup->movieClip().addEventListener(Event::COMPLETE, popup, [this] { ++loads; });
+        popup->addEventListener(Event::REMOVED_FROM_STAGE, &counting, [this] { ++removals; });
+        popup->movieClip().addEventListener(Event::COMPLETE, &counting, [this] { ++loads; });
         // The sample library is scrambled with the build's key, and the tests' books with their own.
         installMovie("animals.swf",
                      Encrypt::decodeByteArray(readFile(SAMPLE_QUIZ), BuildSettings::configured().encryptionKey));
@@ -142,6 +142,9 @@ struct QuizPopupTest : ThemedStageTest {
     QuizPopup* popup = root->make<QuizPopup>();
     int removals = 0;
     int loads = 0;
+    // The counters' listeners end with it, before the stage of the base fixture takes the popup away and would
+    // count into a fixture that is gone.
+    QObject counting;
 
 private:
     int _loadsBefore = 0;
