@@ -4,7 +4,8 @@
 //
 //   tavelo_durability --seed 7 --kills 200
 //
-// The seed chooses the delays and the children's choices, so a run that fails can be run again as it was.
+// The seed chooses the step that each kill aims at, its delay and the children's choices, so a failed run can be run
+// again with the same choices; the very instruction that a kill hits also depends on the speed of the machine.
 
 #include "Durability.h"
 
