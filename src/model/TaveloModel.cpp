@@ -110,6 +110,8 @@ Status TaveloModel::readBook(const QString& path) {
     Annotation::read(outline->child("pagesAnnos"));
 
     FileBrowser::dataPath = FileBrowser::userFolderName(Global::BOOK_USER) + '/' + Global::BOOK_ID + '/';
+    // Explanations that were killed on their way in are wholly there before their files are read.
+    files::finishMoves(QFileInfo(QDir::cleanPath(FileBrowser::getDataFileDirectory())).path(), {});
     _drawingsFile = DataFile(FileBrowser::getDataFileDirectory() + FileBrowser::DRAWINGS_FILE);
     _bookmarksFile = DataFile(FileBrowser::getDataFileDirectory() + FileBrowser::BOOKMARKS_FILE);
     _annotationsFile = DataFile(FileBrowser::getDataFileDirectory() + FileBrowser::ANNOTATIONS_FILE);

@@ -78,6 +78,8 @@ struct TaveloDownloader::Transfer : HttpRequest {
 
 TaveloDownloader::TaveloDownloader() {
     _disk.setMaxThreadCount(1);
+    // An update that was killed while its files went in must end before anybody reads the book.
+    files::finishMoves(BookPackage::booksFolder(), BookPackage::DESCRIPTION_FILE);
 }
 
 TaveloDownloader::~TaveloDownloader() = default;

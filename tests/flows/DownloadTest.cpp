@@ -131,6 +131,24 @@ TEST_F(Shelf, AnUpdateChangesTheBookWhollyOrNotAtAll) {
     EXPECT_FALSE(offersUpdate());
 }
 
+TEST_F(Shelf, AnUpdateThatWasKilledWhileItsFilesWentInIsFinishedAtTheNextStart) {
+    signIn();
+    transfer("7");
+    publisher.publish("7", "1.1.0");
+    // Where the kill left it: one new file is in, and the rest, the description among them, is on its way.
+    const QString update = publisher.library.packageFolder("7", "1.1.0");
+    writeFile(inStorage("books/7/a.txt"), readFile(update + "/a.txt"));
+    writeFile(inStorage("books/7..moving/files/b.txt"), readFile(update + "/files/b.txt"));
+    writeFile(inStorage("books/7..moving/book.xml"), readFile(update + "/book.xml"));
+
+    restart();
+    signIn();
+    EXPECT_EQ(BookPackage("7").installedVersion(), "1.1.0");
+    EXPECT_EQ(readFile(inStorage("books/7/files/b.txt")), "1.1.0");
+    EXPECT_EQ(packages(), QStringList{"7"});
+    EXPECT_FALSE(offersUpdate());
+}
+
 TEST_F(Shelf, APackageIsSharedButEachUserDownloadsAndDeletesAlone) {
     signIn("teacher");
     transfer("7");

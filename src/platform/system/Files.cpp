@@ -1,5 +1,7 @@
 #include "platform/system/Files.h"
 
+#include "platform/system/Trace.h"
+
 #include <QDirIterator>
 #include <QMimeDatabase>
 #include <QSaveFile>
@@ -13,6 +15,10 @@ namespace {
 
 /// Leaves room in a 255-byte name for the suffix of the temporary file.
 constexpr qsizetype MAX_NAME_BYTES = 240;
+
+/// Ends the name of a folder whose files are all there and on their way in: from then on the move is finished, be it
+/// by the next start. A plain name cannot hold the two dots, so no book's or user's folder ends so.
+constexpr QLatin1String MOVING_SUFFIX{"..moving"};
 
 Error failure(const QString& path, const QString& reason) {
     return {path + ": " + reason};
@@ -41,6 +47,19 @@ Status moveFiles(const QStringList& paths, const QString& from, const QString& t
     }
     std::ranges::for_each(folders, syncFolder);
     return {};
+}
+
+Status moveRemaining(const QString& from, const QString& to, const QString& last) {
+    QStringList others;
+    for (QDirIterator entries(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); entries.hasNext();)
+        others.append(QDir(from).relativeFilePath(entries.next()));
+    const bool hasLast = others.removeOne(last);
+    Status moved = moveFiles(others, from, to);
+    if (moved && hasLast)
+        moved = moveFiles({last}, from, to);
+    if (moved && !QDir(from).removeRecursively())
+        return failure(from, "the folder cannot be removed");
+    return moved;
 }
 
 } // namespace
@@ -73,12 +92,27 @@ Status write(const QString& path, const QByteArray& bytes, Access access) {
 }
 
 Status moveAll(const QString& from, const QString& to, const QString& last) {
-    QStringList others;
-    for (QDirIterator entries(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); entries.hasNext();)
-        others.append(QDir(from).relativeFilePath(entries.next()));
-    const bool hasLast = others.removeOne(last);
-    const Status moved = moveFiles(others, from, to);
-    return moved && hasLast ? moveFiles({last}, from, to) : moved;
+    if (!QFileInfo(from).isDir())
+        return {};
+    const QString moving = to + MOVING_SUFFIX;
+    // What is there was all fetched before this, so it goes in first, and the newer files then replace it.
+    if (QFileInfo::exists(moving)) {
+        if (Status finished = moveRemaining(moving, to, last); !finished)
+            return finished;
+    }
+    if (::rename(QFile::encodeName(from), QFile::encodeName(moving)) != 0)
+        return failure(moving, qt_error_string());
+    syncFolder(QFileInfo(moving).absolutePath());
+    return moveRemaining(moving, to, last);
+}
+
+void finishMoves(const QString& folder, const QString& last) {
+    const QDir parent(folder);
+    for (const QString& name : parent.entryList({QString("*") + MOVING_SUFFIX}, QDir::Dirs | QDir::Hidden)) {
+        const QString to = parent.filePath(name.chopped(MOVING_SUFFIX.size()));
+        if (const Status finished = moveRemaining(parent.filePath(name), to, last); !finished)
+            qCWarning(trace).noquote() << "A move that was cut short cannot be finished -" << finished.error().message;
+    }
 }
 
 bool isPlainName(const QString& name) {

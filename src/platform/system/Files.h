@@ -19,9 +19,13 @@ enum class Access { Usual, OwnerOnly };
 /// is still whole. Missing folders are made.
 Status write(const QString& path, const QByteArray& bytes, Access access = Access::Usual);
 
-/// Moves every file under `from` to its place under `to`, replacing what is there. The file at the relative path `last`
-/// moves only once all the others are safely on the disk.
+/// Moves every file under `from` to its place under `to`, replacing what is there, and removes `from`. The file at the
+/// relative path `last` moves only once all the others are safely on the disk. Once it has begun, a move that is killed
+/// is ended by `finishMoves` of the folder that holds `to`, so that `to` is never left half old and half new.
 Status moveAll(const QString& from, const QString& to, const QString& last);
+
+/// Ends every move into a sub-folder of `folder` that a killed run of `moveAll` left unfinished.
+void finishMoves(const QString& folder, const QString& last);
 
 /// Whether `name` can only ever name one entry of a folder: no separator, no "..", no control character, not too long.
 bool isPlainName(const QString& name);

@@ -31,6 +31,27 @@ TEST_F(Files, AWriteThatRunsOutOfRoomFailsAndLeavesTheOldFileWhole) {
     EXPECT_EQ(QDir(path("new/folder")).entryList(QDir::Files | QDir::Hidden), QStringList({"data"}));
 }
 
+TEST_F(Files, AMoveEndsWhollyEvenWhenItWasKilledOnItsWay) {
+    writeFile(path("books/7/page"), "old page");
+    writeFile(path("books/7/book.xml"), "old");
+    // A killed move: one file is in, the others wait. The next move takes them in before its own.
+    writeFile(path("books/7/text"), "first text");
+    writeFile(path("books/7..moving/page"), "first page");
+    writeFile(path("books/7..moving/book.xml"), "first");
+    writeFile(path("books/7..new/text"), "second text");
+    EXPECT_TRUE(files::moveAll(path("books/7..new"), path("books/7"), "book.xml"));
+    EXPECT_EQ(readFile(path("books/7/page")), "first page");
+    EXPECT_EQ(readFile(path("books/7/text")), "second text");
+    EXPECT_EQ(readFile(path("books/7/book.xml")), "first");
+
+    writeFile(path("books/7..moving/sub/page"), "third page");
+    writeFile(path("books/8..moving/book.xml"), "eight");
+    files::finishMoves(path("books"), "book.xml");
+    EXPECT_EQ(readFile(path("books/7/sub/page")), "third page");
+    EXPECT_EQ(readFile(path("books/8/book.xml")), "eight");
+    EXPECT_EQ(QDir(path("books")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList({"7", "8"}));
+}
+
 TEST_F(Files, NoOutsideTextLeadsOutOfAFolder) {
     writeFile(path("in/sub/file"), "");
     QFile::link(path("elsewhere"), path("in/link"));

@@ -1,0 +1,164 @@
+// What the child processes of the durability run do: the work that is killed, and the fresh start after it.
+
+#include "Durability.h"
+
+#include "filesystem/BookPackage.h"
+#include "filesystem/OptionsSerializer.h"
+#include "popups/book/explanations/ExplanationsAdsPopup.h"
+#include "popups/connection/NetworkErrorPopup.h"
+#include "support/ReadingTest.h"
+#include "theme/TaveloTheme.h"
+#include "utils/Global.h"
+#include "utils/Localization.h"
+
+#include <QFile>
+
+#include <random>
+
+namespace tavelo::test {
+namespace {
+
+using Style = TaveloTheme;
+
+QString setting(const char* name) {
+    return qEnvironmentVariable(name);
+}
+
+/// The reader on the device that the parent names, against the parent's service.
+struct Durability : ReadingTest {
+    Durability() : random(setting(durability::SEED_VARIABLE).toUInt()) {
+        const QString device = setting(durability::DEVICE_VARIABLE);
+        folders = Folders{APPLICATION_DIR, device + "/storage", device + "/config", device + "/documents"};
+        // The keychain of the tests lives only as long as the process, and the next start must find the key.
+        desktop.keychainOutcome = Desktop::KeychainOutcome::NoKeychain;
+        host = setting(durability::HOST_VARIABLE);
+        encryptionKey = BuildSettings::configured().encryptionKey;
+    }
+
+    /// Tells the parent what is under way, so that it can say where the kills fell.
+    static void note(const QString& step) {
+        QFile log(setting(durability::LOG_VARIABLE));
+        if (log.open(QIODevice::Append))
+            log.write(step.toUtf8() + '\n');
+    }
+
+    int pick(int from, int to) { return std::uniform_int_distribution(from, to)(random); }
+
+    /// Past the publisher's banner, which the sample library has.
+    void signInAsPupil() {
+        submit("pupil", Publisher::passwordOf("pupil"));
+        waitFor([] { return find<BookThumbnail>() || find<ExplanationsAdsPopup>(); });
+        advance(A_WHILE);
+        if (find<ExplanationsAdsPopup>())
+            pressButton(Style::POPUP_EXPLANATIONS_CLOSE_BUTTON);
+        waitFor([] { return find<BookThumbnail>(); });
+        advance(A_WHILE);
+    }
+
+    void startAtShelf() {
+        // Only the first start writes options of its own: on a full disk the harness could not write them either.
+        if (QFile::exists(folders.config + "/TAVELO_OPTIONS.json"))
+            start();
+        else
+            start("orange", "en");
+        signInAsPupil();
+    }
+
+    void dismissFailure() {
+        if (find<NetworkErrorPopup>())
+            pressButton("OK");
+    }
+
+    void drawAndSave() {
+        note("open");
+        openBook(durability::READ_BOOK);
+        for (int stroke = pick(1, 4); stroke > 0; --stroke) {
+            goTo(pick(2, 8));
+            choosePen(Style::PEN_FREE_BUTTON2);
+            const double y = pick(10, 90) / 100.0;
+            drag(onPage(Side::Left, 0.2, y), onPage(Side::Left, 0.6, y));
+        }
+        for (int mark = pick(0, 3); mark > 0; --mark)
+            Global::bookmarks->addItem({QString("Bookmark %1").arg(pick(0, 999)), pick(1, 8), "Chapter\nPart"});
+        note("options");
+        EXPECT_TRUE(
+            OptionsSerializer::setOptions({.background = pick(0, 1) ? "white" : "grey", .tabletMode = pick(0, 1)}));
+        note("save");
+        goToShelf();
+    }
+
+    std::mt19937 random;
+};
+
+TEST_F(Durability, Work) {
+    startAtShelf();
+    for (;;) {
+        note("shelf");
+        if (!tile(durability::READ_BOOK)->downloaded()) {
+            note("download");
+            transfer(durability::READ_BOOK);
+            dismissFailure();
+        } else if (!tile(durability::UPDATED_BOOK)->downloaded()) {
+            note("download");
+            transfer(durability::UPDATED_BOOK);
+            dismissFailure();
+            // The service lists the newer version from now on.
+            logOut();
+            signInAsPupil();
+        } else if (findLabel("New version available")) {
+            note("update");
+            transfer(durability::UPDATED_BOOK);
+            dismissFailure();
+        } else {
+            drawAndSave();
+        }
+    }
+}
+
+/// A fresh start signs in and opens every book that the shelf calls downloaded.
+TEST_F(Durability, Check) {
+    startAtShelf();
+    EXPECT_EQ(desktop.fatalErrors, QStringList());
+    QStringList downloaded;
+    for (const BookThumbnail* each : findAll<BookThumbnail>()) {
+        if (each->downloaded())
+            downloaded.append(each->data().id);
+    }
+    for (const QString& id : downloaded) {
+        openBook(id);
+        EXPECT_FALSE(counter().isEmpty()) << "book " << qPrintable(id) << " shows no pages";
+        goToShelf();
+    }
+    EXPECT_EQ(desktop.fatalErrors, QStringList());
+}
+
+/// On a disk that is too small: what fails must be reported and must leave the old files, even with no room left.
+TEST_F(Durability, SmallDisk) {
+    startAtShelf();
+    transfer(durability::READ_BOOK);
+    const bool failed = find<NetworkErrorPopup>();
+    note(failed ? "the download failed" : "the download was complete");
+    EXPECT_EQ(BookPackage(durability::READ_BOOK).isComplete(), !failed);
+    EXPECT_EQ(tile(durability::READ_BOOK)->downloaded(), !failed);
+    dismissFailure();
+    if (failed)
+        return;
+
+    openBook(durability::READ_BOOK);
+    goTo(2);
+    choosePen(Style::PEN_FREE_BUTTON2);
+    drag(onPage(Side::Left, 0.2, 0.5), onPage(Side::Left, 0.6, 0.5));
+    // Takes what room is left, outside the reader's folders.
+    QFile filler(setting(durability::DEVICE_VARIABLE) + "/../filler");
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    for (const QByteArray block(64 * 1024, 'x'); filler.write(block) == block.size() && filler.flush();)
+        ;
+    for (const QByteArray byte(1, 'x'); filler.write(byte) == 1 && filler.flush();)
+        ;
+    goToShelf();
+    EXPECT_TRUE(findLabel(Localization::getWord("book_save_failed")));
+    note("the save failed");
+}
+
+} // namespace
+} // namespace tavelo::test

@@ -1,0 +1,18 @@
+// What the durability run's parent and its children agree on.
+#pragma once
+
+namespace tavelo::durability {
+
+// The children learn their device, their service and their seed from the environment.
+constexpr auto DEVICE_VARIABLE = "TAVELO_DURABILITY_DEVICE";
+constexpr auto HOST_VARIABLE = "TAVELO_DURABILITY_HOST";
+constexpr auto SEED_VARIABLE = "TAVELO_DURABILITY_SEED";
+/// Where the working child writes a line for each step that it begins.
+constexpr auto LOG_VARIABLE = "TAVELO_DURABILITY_LOG";
+
+/// Downloaded, read, drawn in and saved.
+constexpr auto READ_BOOK = "101";
+/// Downloaded at its first version, which lets the service offer the next, and then updated.
+constexpr auto UPDATED_BOOK = "102";
+
+} // namespace tavelo::durability

@@ -1,0 +1,439 @@
+// Kills the reader with SIGKILL at random moments of saving, downloading and updating, and checks after each kill,
+// without the reader, that it has left only whole files and whole books; then a fresh start of the reader has to sign
+// in, show the shelf and open every downloaded book. At the end the same work runs on a disk that is too small.
+//
+//   tavelo_durability --seed 7 --kills 200
+//
+// The seed chooses the step that each kill aims at, its delay and the children's choices, so a failed run can be run
+// again with the same choices; the very instruction that a kill hits also depends on the speed of the machine.
+
+#include "Durability.h"
+
+#include "filesystem/Encrypt.h"
+#include "platform/system/SecretStore.h"
+#include "support/Sandbox.h"
+#include "utils/XmlElement.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <csignal>
+#include <iostream>
+#include <random>
+
+namespace tavelo::durability {
+namespace {
+
+/// What makes the program a child: the rest of the arguments go to GoogleTest.
+constexpr auto CHILD_OPTION = "--child";
+/// With a size in kilobytes: the program is inside its mount namespace, and runs the work on a disk of that size.
+constexpr auto SMALL_DISK_OPTION = "small-disk";
+constexpr int CHECK_TIMEOUT_MS = 120'000;
+constexpr int SERVICE_TIMEOUT_MS = 30'000;
+/// The steps of the work that a kill aims at. The transfers are over within a second or two, so a delay from the start
+/// alone would seldom hit them.
+constexpr std::array AIMS{"start", "download", "update", "open", "options", "save"};
+/// After the step has begun. A step that does not come in the time of the longest wait is not waited for longer.
+constexpr int LONGEST_DELAY_MS = 400;
+constexpr int LONGEST_WAIT_MS = 8'000;
+
+QString marker() {
+    return QString::fromLatin1(QByteArray("\x00\x08", 2) + "download");
+}
+
+/// The local service, on a state folder of its own, so that it holds the newer version back again.
+class Service {
+public:
+    explicit Service(const QString& state) {
+        _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        _process.start(SERVICE_PROGRAM, {"--hold-updates", SAMPLE_DIR, state});
+        if (_process.waitForReadyRead(SERVICE_TIMEOUT_MS))
+            url = QString::fromUtf8(_process.readLine()).trimmed().split(' ').last();
+    }
+    ~Service() {
+        _process.kill();
+        _process.waitForFinished();
+    }
+
+    QString url;
+
+private:
+    QProcess _process;
+};
+
+/// Looks at a device as the next start would find it.
+class Inspection {
+public:
+    /// `Unstarted`: the reader has not run since the kill, so a move that it was killed in counts with its files.
+    enum class Moment { Unstarted, Started };
+
+    Inspection(const QString& device, Moment moment) : _device(device), _moment(moment) {}
+
+    QStringList faults() {
+        inspectPackages();
+        for (QDirIterator entries(_device, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             entries.hasNext();)
+            inspectFile(QDir(_device).relativeFilePath(entries.next()));
+        return _faults;
+    }
+
+    /// The ids of the books that are complete, with their versions.
+    QMap<QString, QString> complete() const { return _complete; }
+
+private:
+    void fault(const QString& text) { _faults.append(text); }
+
+    static bool isWholeXml(const QByteArray& scrambled) {
+        QXmlStreamReader xml(Encrypt::decodeByteArray(scrambled));
+        while (!xml.atEnd())
+            xml.readNext();
+        return !xml.hasError();
+    }
+
+    void inspectFile(const QString& path) {
+        const QString name = QFileInfo(path).fileName();
+        const QStringList parts = path.split('/');
+        const Result<QByteArray> bytes = files::read(_device + '/' + path);
+        if (!bytes)
+            return fault(path + ": cannot be read");
+        const QJsonDocument json = QJsonDocument::fromJson(*bytes);
+
+        if (path == "config/TAVELO_OPTIONS.json") {
+            if (!json.isObject() || json["background"].toString().isEmpty())
+                fault(path + ": not whole options");
+        } else if (path == "config/secrets.sealed" || path == "config/secrets.key") {
+            inspectSecrets();
+        } else if (parts.size() == 3 && parts[0] == "storage" && (name == "books.xml" || name == "user.xml")) {
+            if (!isWholeXml(*bytes))
+                fault(path + ": not a whole XML document");
+            if (name == "books.xml")
+                inspectBooksFile(*bytes);
+        } else if (parts.size() == 5 && parts[0] == "storage" && parts[3] == "data" &&
+                   QStringList{"drawings.dat", "bookmarks.dat", "annotations.dat"}.contains(name)) {
+            if (!json.isArray())
+                fault(path + ": not a whole JSON list");
+        } else if (parts.size() == 5 && parts[0] == "storage" && name == "explanations.dat") {
+            if (!json.isObject())
+                fault(path + ": not a whole JSON object");
+        } else if (parts.value(1) == "books") {
+            // Folders with two dots in their names are the downloader's own, and a book without its marker is a
+            // download that has not ended: no book is read from either.
+            if (_complete.contains(parts.value(2)) && !_expected.contains(path))
+                fault(path + ": a file that no package has");
+        } else {
+            fault(path + ": a file that the reader never writes");
+        }
+    }
+
+    void inspectSecrets() {
+        if (std::exchange(_secretsInspected, true))
+            return;
+        if (!QFile::exists(_device + "/config/secrets.sealed"))
+            return;
+        test::RecordingDesktop desktop;
+        desktop.keychainOutcome = Desktop::KeychainOutcome::NoKeychain;
+        SecretStore store(_device + "/config", desktop);
+        bool opened = false;
+        store.read(&store, [&](const SecretStore::Items& items) { opened = !items.isEmpty(); });
+        if (!opened)
+            fault("config/secrets.sealed: cannot be opened with its key");
+    }
+
+    void inspectBooksFile(const QByteArray& scrambled) {
+        const Result<XmlElement> root = XmlElement::parse(QString::fromUtf8(Encrypt::decodeByteArray(scrambled)));
+        if (!root)
+            return;
+        for (const XmlElement& book : root->children("book")) {
+            const QString id = book.attribute("id");
+            if (book.attribute("downloaded") == "true" && !_complete.contains(id))
+                fault("the shelf calls book " + id + " downloaded, but it is not complete");
+        }
+    }
+
+    /// The file as the next start sees it: a move that was killed ends before anything is read.
+    QString installed(const QString& id, const QString& path) const {
+        const QString moving = _device + "/storage/books/" + id + "..moving/" + path;
+        if (_moment == Moment::Unstarted && QFile::exists(moving))
+            return moving;
+        return _device + "/storage/books/" + id + '/' + path;
+    }
+
+    void inspectPackages() {
+        const QDir books(_device + "/storage/books");
+        for (const QString& id : books.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (id.endsWith("..moving") && _moment == Moment::Started)
+                fault("storage/books/" + id + ": a move that the start has not finished");
+            if (id.contains(".."))
+                continue;
+            const QString prefix = "storage/books/" + id + '/';
+            for (const char* kept : {"download.bom", "cover.jpg"})
+                _expected.insert(prefix + kept);
+            const Result<QByteArray> bom = files::read(installed(id, "download.bom"));
+            if (!bom)
+                continue;
+            if (QString::fromLatin1(*bom) != marker())
+                fault(prefix + "download.bom: not the marker");
+            const Result<XmlElement> description = XmlElement::readEncrypted(installed(id, "book.xml"));
+            if (!description) {
+                fault(prefix + "book.xml: a complete book without a readable description");
+                continue;
+            }
+            const XmlElement& version = description->child("version");
+            const QString number = version ? version.text() : "1.0.0";
+            _complete.insert(id, number);
+            inspectPackage(id, number);
+        }
+    }
+
+    void inspectPackage(const QString& id, const QString& version) {
+        const QString package = QString(SAMPLE_DIR) + "/books/" + id + '/' + version;
+        if (!QDir(package).exists())
+            return fault("book " + id + ": the service has no version " + version);
+        for (QDirIterator entries(package, QDir::Files, QDirIterator::Subdirectories); entries.hasNext();) {
+            const QString path = QDir(package).relativeFilePath(entries.next());
+            _expected.insert("storage/books/" + id + '/' + path);
+            const Result<QByteArray> ours = files::read(installed(id, path));
+            if (!ours)
+                fault("book " + id + " " + version + ": " + path + " is missing");
+            else if (*ours != *files::read(package + '/' + path))
+                fault("book " + id + " " + version + ": " + path + " differs from the package");
+        }
+    }
+
+    const QString _device;
+    const Moment _moment;
+    QSet<QString> _expected;
+    QMap<QString, QString> _complete;
+    QStringList _faults;
+    bool _secretsInspected = false;
+};
+
+struct Child {
+    int exitCode = -1;
+    bool killed = false;
+    QByteArray output;
+};
+
+/// Where a kill falls: a delay after the working child has begun a step.
+struct Aim {
+    QString step;
+    int delayMs = 0;
+};
+
+bool hasBegun(const QString& log, const QString& step) {
+    if (step == "start")
+        return true;
+    const Result<QByteArray> bytes = files::read(log);
+    return bytes && ('\n' + *bytes).contains('\n' + step.toUtf8() + '\n');
+}
+
+/// Runs one test of the children on `device`. With an aim, it is killed there.
+Child runChild(const QString& test, const QString& device, const QString& host, quint32 seed, const QString& log,
+               const std::optional<Aim>& aim) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(DEVICE_VARIABLE, device);
+    environment.insert(HOST_VARIABLE, host);
+    environment.insert(SEED_VARIABLE, QString::number(seed));
+    environment.insert(LOG_VARIABLE, log);
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QCoreApplication::applicationFilePath(),
+                  {CHILD_OPTION, "--gtest_filter=Durability." + test, "--gtest_brief=1"});
+    Child child;
+    if (aim) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!hasBegun(log, aim->step) && waited.elapsed() < LONGEST_WAIT_MS && !process.waitForFinished(5))
+            ;
+        if (!process.waitForFinished(aim->delayMs)) {
+            ::kill(pid_t(process.processId()), SIGKILL);
+            child.killed = true;
+        }
+    }
+    process.waitForFinished(CHECK_TIMEOUT_MS);
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished();
+    }
+    child.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    child.output = process.readAll();
+    return child;
+}
+
+QString lastStep(const QString& log) {
+    const Result<QByteArray> bytes = files::read(log);
+    const QList<QByteArray> lines = (bytes ? *bytes : QByteArray()).trimmed().split('\n');
+    return lines.isEmpty() || lines.last().isEmpty() ? "start" : QString::fromUtf8(lines.last());
+}
+
+struct Run {
+    quint32 seed = 0;
+    int kills = 0;
+};
+
+/// `kill` 0 stands for the small disks.
+int fail(const Run& run, int kill, const QString& what, const QByteArray& output = {}) {
+    const QString where = kill > 0 ? QString(", kill %1").arg(kill) : QString();
+    std::cerr << output.toStdString() << "\nSeed " << run.seed << where.toStdString() << ": " << what.toStdString()
+              << std::endl;
+    return EXIT_FAILURE;
+}
+
+int killRepeatedly(const Run& run) {
+    QTemporaryDir root;
+    std::mt19937 random(run.seed);
+    QMap<QString, int> killedIn;
+    int rounds = 0;
+    QElapsedTimer clock;
+    clock.start();
+
+    std::unique_ptr<Service> service;
+    QString device;
+    for (int kill = 1; kill <= run.kills; ++kill) {
+        if (!service) {
+            ++rounds;
+            device = root.filePath(QString("device-%1").arg(rounds));
+            service = std::make_unique<Service>(root.filePath(QString("service-%1").arg(rounds)));
+            if (service->url.isEmpty())
+                return fail(run, kill, "the local service does not start");
+        }
+        const QString log = root.filePath("steps.log");
+        QFile::remove(log);
+        const Aim aim{AIMS.at(std::uniform_int_distribution<size_t>(0, AIMS.size() - 1)(random)),
+                      std::uniform_int_distribution(0, LONGEST_DELAY_MS)(random)};
+        const Child work = runChild("Work", device, service->url, random(), log, aim);
+        if (!work.killed)
+            return fail(run, kill, "the work ended before the kill", work.output);
+        ++killedIn[lastStep(log)];
+
+        if (const QStringList faults = Inspection(device, Inspection::Moment::Unstarted).faults(); !faults.isEmpty())
+            return fail(run, kill, "after a kill in " + lastStep(log) + ":\n" + faults.join('\n'));
+        const Child check = runChild("Check", device, service->url, random(), log, std::nullopt);
+        if (check.exitCode != 0)
+            return fail(run, kill, "the start after a kill in " + lastStep(log) + " fails", check.output);
+        Inspection started(device, Inspection::Moment::Started);
+        if (const QStringList faults = started.faults(); !faults.isEmpty())
+            return fail(run, kill, "after the start:\n" + faults.join('\n'));
+
+        // Once the update is in, a new device and a service that holds it back again bring the next round.
+        if (started.complete().value(UPDATED_BOOK) == "1.1.0" && started.complete().contains(READ_BOOK))
+            service.reset();
+    }
+
+    std::cout << run.kills << " kills in " << clock.elapsed() / 1000 << " s, " << rounds << " rounds, seed " << run.seed
+              << "; the kills fell in:";
+    for (const auto& [step, count] : killedIn.asKeyValueRange())
+        std::cout << ' ' << step.toStdString() << ' ' << count;
+    std::cout << std::endl;
+    return EXIT_SUCCESS;
+}
+
+qint64 packageSize(const QString& id, const QString& version) {
+    qint64 bytes = 0;
+    for (QDirIterator entries(QString(SAMPLE_DIR) + "/books/" + id + '/' + version, QDir::Files,
+                              QDirIterator::Subdirectories);
+         entries.hasNext();)
+        bytes += entries.nextFileInfo().size();
+    return bytes;
+}
+
+/// In a mount namespace of its own, on a disk of `kilobytes`: the download and a save fail part-way.
+int onSmallDisk(const Run& run, qint64 kilobytes) {
+    QTemporaryDir root;
+    const QString disk = root.filePath("disk");
+    QDir().mkpath(disk);
+    QProcess mount;
+    mount.start("mount", {"-t", "tmpfs", "-o", QString("size=%1k").arg(kilobytes), "tavelo", disk});
+    if (!mount.waitForFinished() || mount.exitCode() != 0)
+        return fail(run, 0, "cannot mount the small disk", mount.readAllStandardError());
+    // So that the temporary folder can go.
+    const std::unique_ptr<const QString, void (*)(const QString*)> mounted(
+        &disk, [](const QString* path) { QProcess::execute("umount", {*path}); });
+
+    const Service service(root.filePath("service"));
+    const QString device = disk + "/device";
+    const QString log = root.filePath("steps.log");
+    const QString size = QString("on a disk of %1 kB").arg(kilobytes);
+    const Child work = runChild("SmallDisk", device, service.url, run.seed, log, std::nullopt);
+    if (work.exitCode != 0)
+        return fail(run, 0, size + ": " + lastStep(log), work.output);
+    std::cout << size.toStdString() << ": " << lastStep(log).toStdString() << std::endl;
+    if (const QStringList faults = Inspection(device, Inspection::Moment::Unstarted).faults(); !faults.isEmpty())
+        return fail(run, 0, size + ":\n" + faults.join('\n'));
+    // The disk stays full for the next start.
+    const Child check = runChild("Check", device, service.url, run.seed, log, std::nullopt);
+    if (check.exitCode != 0)
+        return fail(run, 0, size + ": the next start fails", check.output);
+    if (const QStringList faults = Inspection(device, Inspection::Moment::Started).faults(); !faults.isEmpty())
+        return fail(run, 0, size + ", after the start:\n" + faults.join('\n'));
+    return EXIT_SUCCESS;
+}
+
+/// Disks that take a part of the book, and one that takes it all but leaves no room for the save.
+int onSmallDisks(const Run& run) {
+    QProcess probe;
+    probe.start("unshare", {"-Urm", "true"});
+    if (!probe.waitForFinished() || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
+        std::cout << "The small disks are skipped: this machine does not let a user make a mount namespace."
+                  << std::endl;
+        return EXIT_SUCCESS;
+    }
+    const qint64 book = packageSize(READ_BOOK, "1.0.0") / 1024;
+    for (const double share : {0.3, 0.8, 1.3}) {
+        const QStringList arguments = {"-Urm",
+                                       QCoreApplication::applicationFilePath(),
+                                       QString("--") + SMALL_DISK_OPTION,
+                                       QString::number(qint64(share * double(book)) + 512),
+                                       "--seed",
+                                       QString::number(run.seed)};
+        QProcess inside;
+        inside.setProcessChannelMode(QProcess::ForwardedChannels);
+        inside.start("unshare", arguments);
+        if (!inside.waitForFinished(CHECK_TIMEOUT_MS * 3) || inside.exitCode() != 0)
+            return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+} // namespace tavelo::durability
+
+int main(int argc, char* argv[]) {
+    using namespace tavelo::durability;
+    if (argc > 1 && qstrcmp(argv[1], CHILD_OPTION) == 0) {
+        testing::InitGoogleTest(&argc, argv);
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QApplication application(argc, argv);
+        return RUN_ALL_TESTS();
+    }
+
+    const QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Kills the reader at random moments and checks what it leaves on the disk.");
+    parser.addHelpOption();
+    const QCommandLineOption seedOption("seed", "Where the random choices start.", "number", "1");
+    const QCommandLineOption killsOption("kills", "How many times the reader is killed.", "number", "20");
+    const QCommandLineOption smallDiskOption(SMALL_DISK_OPTION, "Only for the program itself.", "kilobytes");
+    parser.addOptions({seedOption, killsOption, smallDiskOption});
+    parser.process(application);
+
+    tavelo::Encrypt::ENCRYPTION_KEY = tavelo::BuildSettings::configured().encryptionKey;
+    const Run run{parser.value(seedOption).toUInt(), parser.value(killsOption).toInt()};
+    if (parser.isSet(smallDiskOption))
+        return onSmallDisk(run, parser.value(smallDiskOption).toLongLong());
+    if (const int killed = killRepeatedly(run); killed != EXIT_SUCCESS)
+        return killed;
+    return onSmallDisks(run);
+}
