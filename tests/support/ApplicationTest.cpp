@@ -11,6 +11,7 @@ void ApplicationTest::launch() {
     desktop.exitStatus.reset();
     BuildSettings build = settings();
     build.host = host;
+    build.encryptionKey = encryptionKey;
     _application.emplace(Tavelo::Environment{build, folders, desktop, WINDOW_OPTIONS});
 }
 

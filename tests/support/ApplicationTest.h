@@ -59,6 +59,8 @@ protected:
     Proxy& proxy = publisher.proxy;
     /// Where the next start looks for the service.
     QString host = proxy.url();
+    /// What the next start unscrambles packages with.
+    QByteArray encryptionKey = settings().encryptionKey;
 
 private:
     std::optional<Tavelo> _application;
