@@ -251,9 +251,17 @@ void Monkey::run() {
     if (HasFatalFailure())
         return;
     resizeWindow({1280, 800});
-    signIn("teacher");
-    if (HasFatalFailure())
-        return;
+    // The sample library shows a banner after the sign-in, and the shelf comes once it is closed.
+    submit("teacher", Publisher::passwordOf("teacher"));
+    waitFor([this] {
+        const Control* popup = popupInFront();
+        return find<BookThumbnail>() || (popup && !qobject_cast<const LoginPopup*>(popup));
+    });
+    closeWhatIsOpen();
+    waitFor([] { return find<BookThumbnail>(); });
+    advance(A_WHILE);
+    if (HasFatalFailure() || HasNonfatalFailure())
+        return history.print("failed before the first event");
     for (const char* id : {"101", "102"}) {
         if (tile(id) && !tile(id)->downloaded())
             transfer(id);
