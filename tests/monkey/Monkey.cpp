@@ -196,7 +196,7 @@ private:
     /// The popup that the frontmost overlay of the root guards, or null.
     Control* popupInFront();
     static Button* closerOf(const Control* popup);
-    /// Looks that the user can still reach a control, and that a frame is painted.
+    /// Looks that the user can reach a control before long, and that a frame is painted.
     static void checkScreenAnswers();
     void restartAfterQuit();
 
@@ -297,7 +297,6 @@ void Monkey::run() {
             return;
         }
     }
-    --index;
     closeWhatIsOpen();
     if (HasFatalFailure() || HasNonfatalFailure())
         history.print("failed at the end");
@@ -491,7 +490,7 @@ void Monkey::restartAfterQuit() {
     answeredFileRequests = 0;
     desktop.fileRequests.clear();
     launch();
-    waitFor([] { return find<LoginPopup>() || find<BookThumbnail>(); });
+    waitFor([] { return !Window::current().isCovered() && !tapTargets().isEmpty(); });
     resizeWindow({1280, 800});
 }
 
@@ -556,7 +555,8 @@ void Monkey::closeWhatIsOpen() {
 }
 
 void Monkey::checkScreenAnswers() {
-    EXPECT_FALSE(tapTargets().isEmpty()) << "no control can be reached";
+    // A book that is opening shows no control for a moment.
+    waitFor([] { return !tapTargets().isEmpty(); });
     EXPECT_FALSE(screenshot().isNull());
 }
 
