@@ -199,6 +199,7 @@ private:
     /// Looks that the user can reach a control before long, and that a frame is painted.
     static void checkScreenAnswers();
     void restartAfterQuit();
+    static void resizeTo(QSize size);
 
     /// Objects that a user would tap, and that a tap at their centre reaches.
     static QList<DisplayObject*> tapTargets();
@@ -250,7 +251,7 @@ void Monkey::run() {
     restart();
     if (HasFatalFailure())
         return;
-    resizeWindow({1280, 800});
+    resizeTo({1280, 800});
     // The sample library shows a banner after the sign-in, and the shelf comes once it is closed.
     submit("teacher", Publisher::passwordOf("teacher"));
     waitFor([this] {
@@ -435,9 +436,23 @@ void Monkey::typeSomeText() {
 }
 
 void Monkey::resizeSomehow() {
-    const QSize size(between(640, 1920), between(480, 1200));
+    // The window keeps a smallest size of its own.
+    const QSize smallest = Window::current().minimumSize();
+    const QSize size(between(smallest.width(), 1920), between(smallest.height(), 1200));
     note(QString("resize to %1 x %2").arg(size.width()).arg(size.height()));
-    resizeWindow(size);
+    resizeTo(size);
+}
+
+void Monkey::resizeTo(QSize size) {
+    // As the fixture does it, but with the patience of its other waits: a sanitized build that scales two pages anew
+    // for the new size can take longer than Qt's own wait.
+    Window& window = Window::current();
+    window.setDisplayState(Window::DisplayState::Normal);
+    settle();
+    window.resize(size);
+    window.activateWindow();
+    waitFor([&] { return window.isActiveWindow() && stage().size() == size; });
+    settle();
 }
 
 void Monkey::stepClockALittle() {
@@ -491,7 +506,7 @@ void Monkey::restartAfterQuit() {
     desktop.fileRequests.clear();
     launch();
     waitFor([] { return !Window::current().isCovered() && !tapTargets().isEmpty(); });
-    resizeWindow({1280, 800});
+    resizeTo({1280, 800});
 }
 
 Control* Monkey::popupInFront() {
