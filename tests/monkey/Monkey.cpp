@@ -549,9 +549,12 @@ void Monkey::closeWhatIsOpen() {
         }
         Button* closer = closerOf(popup);
         if (!closer) {
-            // A popup that is still growing in takes no touch yet.
+            // One that is still growing in, or already fading out, takes no touch; give it the time to finish.
+            const QPointer<Control> waited = popup;
             advance(A_WHILE);
             QTest::qWait(100);
+            if (!waited || waited != popupInFront())
+                continue;
             closer = closerOf(popup);
         }
         if (!closer) {
