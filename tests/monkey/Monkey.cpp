@@ -204,6 +204,8 @@ private:
     /// Objects that a user would tap, and that a tap at their centre reaches.
     static QList<DisplayObject*> tapTargets();
     static bool reaches(const DisplayObject* object);
+    /// Unlike the fixture's `centerOf` it lets no event run first, in which the object could be destroyed.
+    static QPointF middleOf(const DisplayObject* object) { return object->mapRectToScene(object->rect()).center(); }
     static bool onForm() { return find<LoginPopup>() != nullptr; }
 
     QPointF anyPoint() {
@@ -212,7 +214,7 @@ private:
     }
     QPointF somePoint() {
         const QList<DisplayObject*> targets = tapTargets();
-        return targets.isEmpty() || chance(0.3) ? anyPoint() : centerOf(pick(targets));
+        return targets.isEmpty() || chance(0.3) ? anyPoint() : middleOf(pick(targets));
     }
     double uniform(double from, double to) { return std::uniform_real_distribution(from, to)(random); }
     int between(int from, int to) { return std::uniform_int_distribution(from, to)(random); }
@@ -333,7 +335,7 @@ void Monkey::tapControl() {
     const DisplayObject* target = pick(targets);
     const auto* button = qobject_cast<const Button*>(target);
     chooseDevice();
-    const QPointF point = centerOf(target);
+    const QPointF point = middleOf(target);
     note(QString("tap %1 %2 \"%3\" at %4 by %5")
              .arg(nameOf(target), button ? styleOf(button) : QString(), button ? button->label().left(30) : QString(),
                   describe(point), deviceName()));
@@ -562,7 +564,7 @@ void Monkey::closeWhatIsOpen() {
             return;
         }
         note(QString("close %1 by %2 \"%3\"").arg(nameOf(popup), styleOf(closer), closer->label()));
-        tap(closer);
+        tap(middleOf(closer));
         advance(A_WHILE);
         if (desktop.exitStatus)
             restartAfterQuit();
