@@ -201,6 +201,20 @@ TEST_F(MarkActions, ANoteChangesItsOwnRowAndSoStaysAfterARestart) {
     EXPECT_EQ(noteText()->text(), "Beta, the second of the two notes");
 }
 
+TEST_F(MarkActions, TheBlackboardFollowsTheWindowSoThatItsCloseButtonStaysInReach) {
+    pressButton(Style::TOOLS_BUTTON);
+    const auto* board = find<BlackBoardPopup>();
+    ASSERT_TRUE(board);
+    for (const QSize size : {QSize(900, 680), QSize(1200, 900)}) {
+        resizeWindow(size);
+        advance(A_WHILE);
+        EXPECT_EQ(boxOf(board), QRectF(QPointF(0, 0), size));
+    }
+    resizeWindow({900, 680});
+    closePopup();
+    EXPECT_FALSE(find<BlackBoardPopup>());
+}
+
 TEST_F(MarkActions, TheBlackboardDrawsInChalkAndIsCleanAtEachShowing) {
     const auto chalkAt = [](QPointF point) {
         const QImage around = screenshot().copy(QRectF(point - QPointF(3, 3), QSizeF(7, 7)).toRect());

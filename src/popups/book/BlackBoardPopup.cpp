@@ -1,6 +1,7 @@
 #include "popups/book/BlackBoardPopup.h"
 
 #include "platform/display/AssetManager.h"
+#include "platform/display/Stage.h"
 #include "platform/kit/ImageLoader.h"
 #include "platform/system/Background.h"
 #include "platform/system/Files.h"
@@ -71,6 +72,10 @@ void BlackBoardPopup::setSize(qreal width, qreal height) {
 }
 
 void BlackBoardPopup::onAdded() {
+    // Sized only at the opening, a board left larger than a window that has shrunk would hold its close button out of
+    // reach.
+    stage()->addEventListener(Event::RESIZE, this, &BlackBoardPopup::fitStage);
+    fitStage();
     loadBoard();
     _penButton->setSelected(true);
     _drawing->startFreeDrawing(_board);
@@ -80,6 +85,11 @@ void BlackBoardPopup::onRemoved() {
     ++_showing;
     _board->setSource(Texture());
     _drawing->stopDrawing();
+}
+
+void BlackBoardPopup::fitStage() {
+    if (stage() && stage()->size() != size())
+        setSize(stage()->width(), stage()->height());
 }
 
 void BlackBoardPopup::close() {

@@ -26,6 +26,8 @@ public:
 private:
     void onAdded();
     void onRemoved();
+    /// Covers the whole stage, whatever size it has now.
+    void fitStage();
     void close();
     void loadBoard();
 
