@@ -2,12 +2,14 @@
 
 #include "filesystem/Encrypt.h"
 #include "model/TaveloModel.h"
+#include "platform/system/Background.h"
 #include "platform/system/Runtime.h"
 #include "sample/Books.h"
 #include "utils/Global.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
@@ -43,6 +45,13 @@ QString bookFor(const benchmark::State& state) {
     return "books/" + id;
 }
 
+/// Lets work that earlier benchmarks left in the background end first: with the one heap that the runtime keeps,
+/// its allocations would wait on each other's lock and be counted here.
+void settle() {
+    backgroundPool().waitForDone();
+    QThreadPool::globalInstance()->waitForDone();
+}
+
 void open(TaveloModel& model, const QString& book) {
     if (const Status opened = model.readBook(book); !opened)
         qFatal("%s", qPrintable(opened.error().message));
@@ -55,6 +64,7 @@ void showBudget(benchmark::State& state, double milliseconds) {
 void OpenBook(benchmark::State& state) {
     const Storage storage;
     const QString book = bookFor(state);
+    settle();
     for ([[maybe_unused]] auto iteration : state) {
         TaveloModel model;
         open(model, book);
@@ -66,6 +76,7 @@ void Search(benchmark::State& state, const char* text) {
     const Storage storage;
     TaveloModel model;
     open(model, bookFor(state));
+    settle();
     for ([[maybe_unused]] auto iteration : state)
         model.search(text);
     state.counters["hits"] = Global::search->size();
