@@ -37,9 +37,6 @@ public:
     void setProgress(double progress);
     double progress() const;
 
-    Button* volumeButton() const { return _volumeButton; }
-    Button* timeButton() const { return _timeButton; }
-
 private:
     void onProgressTouch(const TouchEvent& event);
 

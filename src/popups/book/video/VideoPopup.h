@@ -22,8 +22,6 @@ public:
     /// Takes the mark's `caption` and `resourceContent`, and plays the video.
     void setData(const QJsonObject& actions);
 
-    bool isMaximized() const { return _maximized; }
-
     VideoNativeStageView& player() const { return *_videoView; }
     /// Where the picture is shown.
     LayoutGroup* videoArea() const { return pictureArea(); }

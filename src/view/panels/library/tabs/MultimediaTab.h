@@ -19,7 +19,6 @@ public:
 
     /// Whether the filter panel is open. The list follows the boxes when it closes.
     bool filtersEnabled() const { return _useFilterButton->isSelected(); }
-    void setFiltersEnabled(bool enabled) { _useFilterButton->setSelected(enabled); }
 
 protected:
     void open(const MaterialItem& material) override { doAction(material.annotationItem); }
