@@ -163,7 +163,7 @@ TEST_F(Explanations, ADownloadThatCannotBeCompletedChangesNothing) {
     const QByteArray bookmarks = readFile(dataFile("bookmarks.dat"));
 
     const QList<service::Attachment> files = {{"annotations.dat", note("New")}, {"zë + 1.mp3", "sound"}};
-    share("Cut short", files + QList<service::Attachment>{{"bookmarks.dat", "[]"}});
+    const int cutShort = share("Cut short", files + QList<service::Attachment>{{"bookmarks.dat", "[]"}});
     share("Not a list", files + QList<service::Attachment>{{"bookmarks.dat", "{}"}});
     const auto content = [&](const QJsonArray& urls) {
         QJsonArray entries;
@@ -175,7 +175,7 @@ TEST_F(Explanations, ADownloadThatCannotBeCompletedChangesNothing) {
         QString explanation;
         std::function<void()> mishap;
     } cases[] = {
-        {"Cut short", [&] { proxy.cutShort("1/1.0.0/bookmarks.dat"); }},
+        {"Cut short", [&] { proxy.cutShort(QString("/%1/1.0.0/bookmarks.dat").arg(cutShort)); }},
         {"Not a list", [] {}},
         {"Cut short", [&] { proxy.answer("content", content({})); }},
         {"Cut short", [&] { proxy.answer("content", content({"/files/explanations/1/annotations.dat"})); }},
