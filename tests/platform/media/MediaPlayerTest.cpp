@@ -117,16 +117,12 @@ TEST_F(MediaPlayback, StartsWherePlayBeginsPausesAndKeepsSeeksWithinTheSound) {
     const double duration = player.duration();
 
     player.pause();
-    // The engine pauses asynchronously, so the position may still move once: take it when it has stood for a while.
-    double paused = player.position();
-    waitFor([&] {
-        const double before = paused;
-        wait(150);
-        paused = player.position();
-        return paused == before;
-    });
+    // The engine pauses asynchronously and may still correct the position by a fraction of a millisecond; a sound that
+    // went on playing would be 0.4 s further.
+    wait(100);
+    const double paused = player.position();
     wait(400);
-    EXPECT_EQ(player.position(), paused);
+    EXPECT_NEAR(player.position(), paused, 0.05);
     EXPECT_FALSE(player.isPlaying());
     player.seek(5);
     wait(200);
