@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QTest>
 
 namespace tavelo::test {
@@ -75,8 +76,14 @@ struct Explanations : MarkMakingTest {
 
     /// Chooses it in the list, and leaves the progress in view.
     void startDownload(const QString& title) {
+        // The rows of the last time stay until the fresh list replaces them, and a tap must find its row still there.
+        const QString list = "^/api/explainations/\\d+\\?";
+        proxy.hold(list);
         synchronize(Style::SYNCHRONIZE_DOWNLOAD_BUTTON);
-        waitFor([&] { return findLabel(title); });
+        waitFor([&] { return proxy.isHolding(); });
+        const QPointer<Label> earlier = findLabel(title);
+        proxy.release(list);
+        waitFor([&] { return !earlier && findLabel(title); });
         tap(findLabel(title));
         advance(A_WHILE);
         pressButton(Style::POPUP_EXPLANATIONS_DOWNLOAD_BUTTON);

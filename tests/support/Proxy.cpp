@@ -50,10 +50,24 @@ void Proxy::hold(const QString& pattern) {
     _rules.prepend({QRegularExpression(pattern), std::nullopt});
 }
 
+void Proxy::release(const QString& pattern) {
+    const QRegularExpression held(pattern);
+    _rules.removeIf([&](const Rule& rule) { return !rule.bytes && rule.pattern == held; });
+    QList<Held> waiting;
+    for (auto& each : std::exchange(_held, {})) {
+        if (held.match(each.target).hasMatch())
+            waiting.append(std::move(each));
+        else
+            _held.append(std::move(each));
+    }
+    for (const Held& each : waiting)
+        each.letThrough();
+}
+
 void Proxy::restore() {
     _rules.clear();
-    for (const auto& letThrough : std::exchange(_held, {}))
-        letThrough();
+    for (const Held& each : std::exchange(_held, {}))
+        each.letThrough();
 }
 
 QList<Proxy::Request> Proxy::requests(const QString& pattern) const {
@@ -84,10 +98,10 @@ void Proxy::handle(QTcpSocket* client, const QByteArray& message) {
         client->write(*rule->bytes);
         QTimer::singleShot(HANG_UP_DELAY, client, &QTcpSocket::disconnectFromHost);
     } else {
-        _held.append([this, client = QPointer(client), message] {
-            if (client)
-                forward(client, message);
-        });
+        _held.append({target, [this, client = QPointer(client), message] {
+                          if (client)
+                              forward(client, message);
+                      }});
     }
 }
 

@@ -27,6 +27,8 @@ public:
     /// Keeps the request waiting until `restore`.
     void hold(const QString& pattern);
     bool isHolding() const { return !_held.isEmpty(); }
+    /// Drops the holding rule of this `pattern`, and lets the requests that it kept waiting through.
+    void release(const QString& pattern);
     /// Drops every rule, and lets the waiting requests through.
     void restore();
 
@@ -46,7 +48,11 @@ private:
     const quint16 _servicePort;
     QList<Rule> _rules;
     QList<Request> _requests;
-    QList<std::function<void()>> _held;
+    struct Held {
+        QByteArray target;
+        std::function<void()> letThrough;
+    };
+    QList<Held> _held;
 };
 
 } // namespace tavelo::test

@@ -3,7 +3,9 @@
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace tavelo::test {
 namespace {
@@ -124,8 +126,14 @@ QPointF Screen::centerOf(const DisplayObject* object) {
 }
 
 QRectF Screen::boxOf(const DisplayObject* object) {
+    // What is found before the events are let through may be gone after them.
+    const QPointer<const DisplayObject> found = object;
     settle();
-    return object->mapRectToScene(object->rect());
+    if (!found) {
+        ADD_FAILURE() << "What was found before the screen settled is gone";
+        return {};
+    }
+    return found->mapRectToScene(found->rect());
 }
 
 QPointF Screen::pointOn(const DisplayObject* object, qreal x, qreal y) {
