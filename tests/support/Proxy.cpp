@@ -4,6 +4,9 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+#include <iterator>
+
 namespace tavelo::test {
 namespace {
 
@@ -53,13 +56,10 @@ void Proxy::hold(const QString& pattern) {
 void Proxy::release(const QString& pattern) {
     const QRegularExpression held(pattern);
     _rules.removeIf([&](const Rule& rule) { return !rule.bytes && rule.pattern == held; });
+    const auto isHeldByIt = [&](const Held& each) { return held.match(each.target).hasMatch(); };
     QList<Held> waiting;
-    for (auto& each : std::exchange(_held, {})) {
-        if (held.match(each.target).hasMatch())
-            waiting.append(std::move(each));
-        else
-            _held.append(std::move(each));
-    }
+    std::ranges::copy_if(_held, std::back_inserter(waiting), isHeldByIt);
+    _held.removeIf(isHeldByIt);
     for (const Held& each : waiting)
         each.letThrough();
 }

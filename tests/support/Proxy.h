@@ -24,7 +24,7 @@ public:
     void answerRaw(const QString& pattern, const QByteArray& bytes);
     /// Hangs up in the middle of the body.
     void cutShort(const QString& pattern);
-    /// Keeps the request waiting until `restore`.
+    /// Keeps the request waiting until `release` or `restore`.
     void hold(const QString& pattern);
     bool isHolding() const { return !_held.isEmpty(); }
     /// Drops the holding rule of this `pattern`, and lets the requests that it kept waiting through.
