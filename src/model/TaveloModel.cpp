@@ -65,6 +65,15 @@ std::vector<PageAnnotation> emptyUserPages() {
     return pages;
 }
 
+/// The records of a data file. Where the reader had to leave something out, the file is kept aside at the next save.
+template <class Record>
+std::vector<Record> restore(DataFile& file, userdata::Read<Record> (*read)(const QJsonArray&)) {
+    userdata::Read<Record> taken = read(file.read());
+    if (taken.lost)
+        file.keepAsideBeforeNextWrite();
+    return std::move(taken.records);
+}
+
 std::vector<NoteItem> noteRows() {
     std::vector<NoteItem> rows;
     for (const PageAnnotation& page : Global::userAnnotations) {
@@ -136,18 +145,19 @@ SharedList<AttachmentItem> TaveloModel::getAttachDirectoryFiles() {
 
 void TaveloModel::restoreDrawingsFromFile() {
     if (isOpen())
-        Global::drawings = makeList(userdata::readDrawings(_drawingsFile.read()));
+        Global::drawings = makeList(restore(_drawingsFile, userdata::readDrawings));
 }
 
 void TaveloModel::restoreBookmarksFromFile() {
     if (isOpen())
-        Global::bookmarks = makeList(userdata::readBookmarks(_bookmarksFile.read()));
+        Global::bookmarks = makeList(restore(_bookmarksFile, userdata::readBookmarks));
 }
 
 void TaveloModel::restoreAnnotationsFromFile() {
     if (!isOpen())
         return;
-    for (PageAnnotation& page : userdata::readAnnotations(_annotationsFile.read())) {
+    // Pages that the book does not have are dropped on purpose: they cannot be shown, and no save of it writes them.
+    for (PageAnnotation& page : restore(_annotationsFile, userdata::readAnnotations)) {
         if (page.pageIndex >= 0 && page.pageIndex < std::ssize(Global::userAnnotations))
             Global::userAnnotations[size_t(page.pageIndex)] = std::move(page);
     }
