@@ -26,6 +26,10 @@ Result<XmlElement> readIdentity(const QString& bookFolder) {
         return book;
     if (!files::isPlainName(book->child("id").text()))
         return Error{file + ": the id cannot be the name of a folder"};
+    // The id chooses the user's data folder, so a package that claims another book's would show and overwrite that
+    // book's strokes and marks.
+    if (book->child("id").text() != QFileInfo(bookFolder).fileName())
+        return Error{file + ": the id is not that of the book's folder"};
     if (const int thumbs = toWholeNumber(book->child("thumbs").text());
         thumbs < 0 || thumbs > SearchModel::MAX_PAGE_COUNT)
         return Error{file + ": the number of thumbnail atlases is absurd"};
