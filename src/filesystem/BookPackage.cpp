@@ -35,6 +35,11 @@ std::optional<QString> BookPackage::installedVersion() const {
     return version ? version.text() : "1.0.0";
 }
 
+QString BookPackage::title() const {
+    const Result<XmlElement> book = XmlElement::readEncrypted(file(DESCRIPTION_FILE));
+    return book ? book->child("title").text() : QString();
+}
+
 std::optional<qint64> BookPackage::size() const {
     const QString folder = file({});
     if (!QDir(folder).exists())

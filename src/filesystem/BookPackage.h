@@ -25,6 +25,8 @@ public:
 
     /// Nothing for a package without a readable description.
     std::optional<QString> installedVersion() const;
+    /// Empty for a package without a readable description.
+    QString title() const;
     /// The bytes of all its files; nothing where there is no folder.
     std::optional<qint64> size() const;
 
