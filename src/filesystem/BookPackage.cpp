@@ -27,6 +27,12 @@ Status BookPackage::markComplete() const {
     return files::write(file(MARKER_FILE), QByteArray("\x00\x08", 2) + "download");
 }
 
+Status BookPackage::unmarkComplete() const {
+    if (!QFile::remove(file(MARKER_FILE)) && QFile::exists(file(MARKER_FILE)))
+        return Error{file(MARKER_FILE) + ": the marker cannot be removed"};
+    return {};
+}
+
 std::optional<QString> BookPackage::installedVersion() const {
     const Result<XmlElement> book = XmlElement::readEncrypted(file(DESCRIPTION_FILE));
     if (!book)

@@ -22,6 +22,8 @@ public:
 
     bool isComplete() const;
     Status markComplete() const;
+    /// For a package that turned out to be damaged: the shelf offers its download again, which fetches it anew.
+    Status unmarkComplete() const;
 
     /// Nothing for a package without a readable description.
     std::optional<QString> installedVersion() const;
