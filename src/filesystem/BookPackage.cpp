@@ -1,6 +1,7 @@
 #include "filesystem/BookPackage.h"
 
 #include "filesystem/Encrypt.h"
+#include "platform/display/AssetManager.h"
 #include "platform/system/Runtime.h"
 #include "utils/XmlElement.h"
 
@@ -65,7 +66,7 @@ bool BookPackage::isStoredCover(const QString& address) {
 }
 
 Result<QByteArray> BookPackage::readCover() const {
-    return Encrypt::readEncryptedFile(file(COVER_FILE));
+    return Encrypt::readEncryptedFile(file(COVER_FILE), MAX_IMAGE_BYTES);
 }
 
 QString BookPackage::file(const QString& name) const {
