@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     default: {
         put(shelf + "/books.xml", Encrypt::encodeByteArray(content));
-        const BooksFile books(USER);
+        BooksFile books(USER);
         fuzz::require(bool(books.write()), "a list of books that was read can be written");
         const BooksFile again(USER);
         fuzz::require(again.entries().size() == books.entries().size(), "the list of books reads back whole");

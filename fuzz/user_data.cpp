@@ -16,10 +16,10 @@ namespace {
 template <class Read>
 void roundTrip(const QString& path, Read read) {
     DataFile file(path);
-    const auto records = read(file.read());
+    const auto records = read(file.read()).records;
     const QJsonArray written = userdata::toJson(records);
     fuzz::require(bool(file.write(written)), "a data file can be written back");
-    const QJsonArray again = userdata::toJson(read(DataFile(path).read()));
+    const QJsonArray again = userdata::toJson(read(DataFile(path).read()).records);
     fuzz::require(again == written, "what was written reads back the same");
 }
 

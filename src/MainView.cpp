@@ -119,14 +119,18 @@ void MainView::onUserTypeUpdate(const TaveloEvent& event) {
 }
 
 void MainView::loadBook(const TaveloEvent& event) {
-    const QString& folder = event.object<ChangeBookPayload>().folder;
+    const ChangeBookPayload& chosen = event.object<ChangeBookPayload>();
+    const QString& folder = chosen.folder;
     // Reading the open book anew would throw away what could not be saved.
     if (!retrySave() && folder == TaveloModel::bookPath())
         return _bookshelfPopup->removeFromParent();
 
     auto model = std::make_unique<TaveloModel>();
-    if (!traceFailure("Cannot open a book", model->readBook(folder)))
+    if (!traceFailure("Cannot open a book", model->readBook(folder))) {
+        // Tapping it again would fail again, so it has to be fetched anew.
+        _bookshelfPopup->bookCannotBeOpened(chosen.id);
         return showMessage("book_open_failed");
+    }
     unloadPreviousBook();
     _model = std::move(model);
 

@@ -1,6 +1,7 @@
 #include "filesystem/BookPackage.h"
 
 #include "filesystem/Encrypt.h"
+#include "platform/display/AssetManager.h"
 #include "platform/system/Runtime.h"
 #include "utils/XmlElement.h"
 
@@ -27,12 +28,23 @@ Status BookPackage::markComplete() const {
     return files::write(file(MARKER_FILE), QByteArray("\x00\x08", 2) + "download");
 }
 
+Status BookPackage::unmarkComplete() const {
+    if (!QFile::remove(file(MARKER_FILE)) && QFile::exists(file(MARKER_FILE)))
+        return Error{file(MARKER_FILE) + ": the marker cannot be removed"};
+    return {};
+}
+
 std::optional<QString> BookPackage::installedVersion() const {
     const Result<XmlElement> book = XmlElement::readEncrypted(file(DESCRIPTION_FILE));
     if (!book)
         return std::nullopt;
     const XmlElement& version = book->child("version");
     return version ? version.text() : "1.0.0";
+}
+
+QString BookPackage::title() const {
+    const Result<XmlElement> book = XmlElement::readEncrypted(file(DESCRIPTION_FILE));
+    return book ? book->child("title").text() : QString();
 }
 
 std::optional<qint64> BookPackage::size() const {
@@ -54,7 +66,7 @@ bool BookPackage::isStoredCover(const QString& address) {
 }
 
 Result<QByteArray> BookPackage::readCover() const {
-    return Encrypt::readEncryptedFile(file(COVER_FILE));
+    return Encrypt::readEncryptedFile(file(COVER_FILE), MAX_IMAGE_BYTES);
 }
 
 QString BookPackage::file(const QString& name) const {

@@ -22,9 +22,13 @@ public:
 
     bool isComplete() const;
     Status markComplete() const;
+    /// For a package that turned out to be damaged: the shelf offers its download again, which fetches it anew.
+    Status unmarkComplete() const;
 
     /// Nothing for a package without a readable description.
     std::optional<QString> installedVersion() const;
+    /// Empty for a package without a readable description.
+    QString title() const;
     /// The bytes of all its files; nothing where there is no folder.
     std::optional<qint64> size() const;
 

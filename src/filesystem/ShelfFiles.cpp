@@ -1,11 +1,13 @@
 #include "filesystem/ShelfFiles.h"
 
+#include "filesystem/BookPackage.h"
 #include "filesystem/Encrypt.h"
 #include "filesystem/FileBrowser.h"
 #include "platform/system/Runtime.h"
 #include "platform/system/Trace.h"
 #include "utils/XmlElement.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QXmlStreamWriter>
 
@@ -55,6 +57,13 @@ BooksFile::BooksFile(const QString& user) : _file(shelfFolder(user) + BOOKS_FILE
             _entries.append({book.attribute("id"), book.attribute("downloaded") == "true", book.attribute("title")});
     } else if (!QFile::exists(_file)) {
         traceFailure("Cannot make the list of books", files::write(_file, Encrypt::encodeByteArray("<books />")));
+    } else {
+        // Which books the user has deleted is lost with the file, but the packages on the device still tell which
+        // are whole, and an empty offline shelf would strand the user.
+        qCWarning(trace).noquote() << _file << "is damaged -" << root.error().message;
+        _isDamaged = true;
+        _entries = completePackages();
+        traceFailure("Cannot store the list of books", write());
     }
 }
 
@@ -73,7 +82,26 @@ void BooksFile::setDownloaded(const QString& id, bool downloaded) {
     }
 }
 
-Status BooksFile::write() const {
+QList<BooksFile::Entry> BooksFile::completePackages() {
+    QStringList ids = QDir(BookPackage::booksFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCollator numbers;
+    numbers.setNumericMode(true);
+    std::ranges::sort(ids, numbers);
+    QList<Entry> entries;
+    for (const QString& id : ids) {
+        const BookPackage package(id);
+        if (files::isPlainName(id) && package.isComplete())
+            entries.append({id, true, package.title()});
+    }
+    return entries;
+}
+
+Status BooksFile::write() {
+    if (_isDamaged && QFile::exists(_file)) {
+        if (Status moved = files::keepAside(_file); !moved)
+            return moved;
+    }
+    _isDamaged = false;
     return writeDocument(_file, "books", [this](QXmlStreamWriter& xml) {
         for (const Entry& entry : _entries) {
             xml.writeEmptyElement("book");

@@ -1,5 +1,6 @@
 // What the device remembers of one user, so that the shelf works offline: who the user is, and which books count as
-// downloaded. A damaged file counts as missing.
+// downloaded. A damaged "user.xml" counts as missing; a damaged "books.xml" is kept aside, and the packages that are
+// whole on the device count as the user's downloaded books.
 #pragma once
 
 #include "platform/system/Result.h"
@@ -34,7 +35,8 @@ public:
         QString title;
     };
 
-    /// Reads the user's file, and makes an empty one where there is none.
+    /// Reads the user's file, and makes an empty one where there is none. One that is damaged is moved to
+    /// "books.xml.damaged-<n>", and the new one lists every complete package of the device as downloaded.
     explicit BooksFile(const QString& user);
 
     const QList<Entry>& entries() const { return _entries; }
@@ -42,11 +44,14 @@ public:
     const Entry& list(const QString& id, const QString& title);
     void setDownloaded(const QString& id, bool downloaded);
 
-    Status write() const;
+    Status write();
 
 private:
+    static QList<Entry> completePackages();
+
     QString _file;
     QList<Entry> _entries;
+    bool _isDamaged = false;
 };
 
 } // namespace tavelo

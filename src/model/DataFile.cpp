@@ -3,23 +3,10 @@
 #include "platform/system/Files.h"
 #include "platform/system/Trace.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 
 namespace tavelo {
-namespace {
-
-Status moveAside(const QString& path) {
-    QString copy;
-    for (int number = 1; copy.isEmpty() || QFileInfo::exists(copy); ++number)
-        copy = path + ".damaged-" + QString::number(number);
-    if (!QDir().rename(path, copy))
-        return Error{path + ": the file is damaged and cannot be moved aside"};
-    qCWarning(trace).noquote() << "A damaged data file is now" << copy;
-    return {};
-}
-
-} // namespace
 
 QJsonArray DataFile::read() {
     const Result<QByteArray> bytes = files::read(_path);
@@ -33,9 +20,14 @@ QJsonArray DataFile::read() {
     return {};
 }
 
+void DataFile::keepAsideBeforeNextWrite() {
+    qCWarning(trace).noquote() << _path << "holds entries that cannot be read, and is kept aside at the next save";
+    _isDamaged = true;
+}
+
 Status DataFile::write(const QJsonArray& list) {
     if (_isDamaged && QFileInfo::exists(_path)) {
-        if (Status moved = moveAside(_path); !moved)
+        if (Status moved = files::keepAside(_path); !moved)
             return moved;
     }
     _isDamaged = false;

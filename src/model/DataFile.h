@@ -15,6 +15,9 @@ public:
     /// A file that is not a JSON list is moved aside, to "<name>.damaged-1" or the next free number. That, like a
     /// missing file, gives an empty list and a new file.
     QJsonArray read();
+    /// For a list of which the reader could not take everything: the file as it is now is moved aside, as a damaged one
+    /// is, before anything replaces it.
+    void keepAsideBeforeNextWrite();
     Status write(const QJsonArray& list);
 
 private:

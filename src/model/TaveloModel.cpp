@@ -26,6 +26,10 @@ Result<XmlElement> readIdentity(const QString& bookFolder) {
         return book;
     if (!files::isPlainName(book->child("id").text()))
         return Error{file + ": the id cannot be the name of a folder"};
+    // The id chooses the user's data folder, so a package that claims another book's would show and overwrite that
+    // book's strokes and marks.
+    if (book->child("id").text() != QFileInfo(bookFolder).fileName())
+        return Error{file + ": the id is not that of the book's folder"};
     if (const int thumbs = toWholeNumber(book->child("thumbs").text());
         thumbs < 0 || thumbs > SearchModel::MAX_PAGE_COUNT)
         return Error{file + ": the number of thumbnail atlases is absurd"};
@@ -63,6 +67,15 @@ std::vector<PageAnnotation> emptyUserPages() {
     for (int index = 0; index <= Global::MAX_PAGE; ++index)
         pages.push_back({index});
     return pages;
+}
+
+/// The records of a data file. Where the reader had to leave something out, the file is kept aside at the next save.
+template <class Record>
+std::vector<Record> restore(DataFile& file, userdata::Read<Record> (*read)(const QJsonArray&)) {
+    userdata::Read<Record> taken = read(file.read());
+    if (taken.lost)
+        file.keepAsideBeforeNextWrite();
+    return std::move(taken.records);
 }
 
 std::vector<NoteItem> noteRows() {
@@ -136,18 +149,19 @@ SharedList<AttachmentItem> TaveloModel::getAttachDirectoryFiles() {
 
 void TaveloModel::restoreDrawingsFromFile() {
     if (isOpen())
-        Global::drawings = makeList(userdata::readDrawings(_drawingsFile.read()));
+        Global::drawings = makeList(restore(_drawingsFile, userdata::readDrawings));
 }
 
 void TaveloModel::restoreBookmarksFromFile() {
     if (isOpen())
-        Global::bookmarks = makeList(userdata::readBookmarks(_bookmarksFile.read()));
+        Global::bookmarks = makeList(restore(_bookmarksFile, userdata::readBookmarks));
 }
 
 void TaveloModel::restoreAnnotationsFromFile() {
     if (!isOpen())
         return;
-    for (PageAnnotation& page : userdata::readAnnotations(_annotationsFile.read())) {
+    // Pages that the book does not have are dropped on purpose: they cannot be shown, and no save of it writes them.
+    for (PageAnnotation& page : restore(_annotationsFile, userdata::readAnnotations)) {
         if (page.pageIndex >= 0 && page.pageIndex < std::ssize(Global::userAnnotations))
             Global::userAnnotations[size_t(page.pageIndex)] = std::move(page);
     }

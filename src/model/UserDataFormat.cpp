@@ -11,12 +11,16 @@ QJsonArray writeEach(const Records& records, Write write) {
     return list;
 }
 
+/// Whatever a reader cannot take as it is sets `lost`; a null entry holds nothing, and is passed over.
 template <class Record>
-std::vector<Record> readEach(const QJsonArray& list, std::optional<Record> (*read)(const QJsonValue&)) {
+std::vector<Record> readEach(const QJsonArray& list, std::optional<Record> (*read)(const QJsonValue&, bool&),
+                             bool& lost) {
     std::vector<Record> records;
     for (const QJsonValue entry : list) {
-        if (std::optional<Record> record = read(entry))
+        if (std::optional<Record> record = read(entry, lost))
             records.push_back(std::move(*record));
+        else if (!entry.isNull())
+            lost = true;
     }
     return records;
 }
@@ -30,6 +34,12 @@ bool isAbsentOr(QJsonValue::Type type, const QJsonValue& value) {
     return value.isUndefined() || value.isNull() || value.type() == type;
 }
 
+/// A member that an entry may leave out, but that it holds in another form, is read as left out, and so lost.
+void checkOptional(QJsonValue::Type type, const QJsonValue& value, bool& lost) {
+    if (!isAbsentOr(type, value))
+        lost = true;
+}
+
 QJsonObject writeLine(const DrawingLine& line) {
     const auto writePoint = [](QPointF point) { return QJsonObject{{"x", point.x()}, {"y", point.y()}}; };
     return {
@@ -40,9 +50,10 @@ QJsonObject writeLine(const DrawingLine& line) {
     };
 }
 
-std::optional<DrawingLine> readLine(const QJsonValue& entry) {
+std::optional<DrawingLine> readLine(const QJsonValue& entry, bool& lost) {
     if (!entry[u"color"].isDouble() || !entry[u"thickness"].isDouble() || !entry[u"coordinates"].isArray())
         return std::nullopt;
+    checkOptional(QJsonValue::Double, entry[u"type"], lost);
     DrawingLine line{
         .color = quint32(entry[u"color"].toInteger()),
         .thickness = entry[u"thickness"].toDouble(),
@@ -59,16 +70,18 @@ std::optional<DrawingLine> readLine(const QJsonValue& entry) {
     return line;
 }
 
-std::optional<DrawingItemPtr> readDrawing(const QJsonValue& entry) {
+std::optional<DrawingItemPtr> readDrawing(const QJsonValue& entry, bool& lost) {
     if (!isWhole(entry[u"page"]) || !isAbsentOr(QJsonValue::Array, entry[u"lines"]))
         return std::nullopt;
     return std::make_shared<DrawingItem>(
-        DrawingItem{entry[u"page"].toInt(), readEach(entry[u"lines"].toArray(), readLine)});
+        DrawingItem{entry[u"page"].toInt(), readEach(entry[u"lines"].toArray(), readLine, lost)});
 }
 
-std::optional<BookmarkItem> readBookmark(const QJsonValue& entry) {
+std::optional<BookmarkItem> readBookmark(const QJsonValue& entry, bool& lost) {
     if (!isWhole(entry[u"page"]))
         return std::nullopt;
+    checkOptional(QJsonValue::String, entry[u"title"], lost);
+    checkOptional(QJsonValue::String, entry[u"description"], lost);
     return BookmarkItem{entry[u"title"].toString(), entry[u"page"].toInt(), entry[u"description"].toString()};
 }
 
@@ -79,10 +92,11 @@ QJsonObject writeMark(const AnnotationItemPtr& mark) {
     };
 }
 
-std::optional<AnnotationItemPtr> readMark(const QJsonValue& entry) {
+std::optional<AnnotationItemPtr> readMark(const QJsonValue& entry, bool& lost) {
     if (!entry[u"x"].isDouble() || !entry[u"y"].isDouble() || !isWhole(entry[u"type"]) || !isWhole(entry[u"page"]) ||
         !isAbsentOr(QJsonValue::Object, entry[u"actions"]))
         return std::nullopt;
+    checkOptional(QJsonValue::String, entry[u"hint"], lost);
     return std::make_shared<AnnotationItem>(AnnotationItem{
         .x = entry[u"x"].toDouble(),
         .y = entry[u"y"].toDouble(),
@@ -93,11 +107,19 @@ std::optional<AnnotationItemPtr> readMark(const QJsonValue& entry) {
     });
 }
 
-std::optional<PageAnnotation> readPage(const QJsonValue& entry) {
+std::optional<PageAnnotation> readPage(const QJsonValue& entry, bool& lost) {
     if (!isWhole(entry[u"pageIndex"]) || !isAbsentOr(QJsonValue::Array, entry[u"items"]))
         return std::nullopt;
+    checkOptional(QJsonValue::Double, entry[u"pageColor"], lost);
     return PageAnnotation{entry[u"pageIndex"].toInt(), quint32(entry[u"pageColor"].toInteger()),
-                          readEach(entry[u"items"].toArray(), readMark)};
+                          readEach(entry[u"items"].toArray(), readMark, lost)};
+}
+
+template <class Record>
+Read<Record> readAll(const QJsonArray& list, std::optional<Record> (*read)(const QJsonValue&, bool&)) {
+    Read<Record> result;
+    result.records = readEach(list, read, result.lost);
+    return result;
 }
 
 } // namespace
@@ -124,16 +146,16 @@ QJsonArray toJson(const std::vector<PageAnnotation>& pages) {
     });
 }
 
-std::vector<DrawingItemPtr> readDrawings(const QJsonArray& list) {
-    return readEach(list, readDrawing);
+Read<DrawingItemPtr> readDrawings(const QJsonArray& list) {
+    return readAll(list, readDrawing);
 }
 
-std::vector<BookmarkItem> readBookmarks(const QJsonArray& list) {
-    return readEach(list, readBookmark);
+Read<BookmarkItem> readBookmarks(const QJsonArray& list) {
+    return readAll(list, readBookmark);
 }
 
-std::vector<PageAnnotation> readAnnotations(const QJsonArray& list) {
-    return readEach(list, readPage);
+Read<PageAnnotation> readAnnotations(const QJsonArray& list) {
+    return readAll(list, readPage);
 }
 
 } // namespace tavelo::userdata

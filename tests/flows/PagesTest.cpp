@@ -1,5 +1,6 @@
 #include "events/Payloads.h"
 #include "events/TaveloEvent.h"
+#include "filesystem/BookPackage.h"
 #include "popups/connection/BookshelfPopup.h"
 #include "popups/connection/LoginPopup.h"
 #include "support/ReadingTest.h"
@@ -168,8 +169,18 @@ TEST_F(Spread, ABookThatCannotBeOpenedLeavesTheShelfAndTheOpenBookAsTheyWere) {
     EXPECT_TRUE(findLabel(Localization::getWord("book_open_failed")));
     pressButton("OK");
     EXPECT_TRUE(tile("7"));
+    EXPECT_FALSE(tile("8")->downloaded()) << "its download is offered again";
+    EXPECT_FALSE(BookPackage("8").isComplete());
     pressButton("Exit");
     EXPECT_EQ(shown(), "2 - 3 | 7:4 7:5");
+
+    goToShelf();
+    EXPECT_FALSE(tile("8")->downloaded());
+    const qsizetype transfers = proxy.requests("book/content").size();
+    transfer("8");
+    EXPECT_EQ(proxy.requests("book/content").size(), transfers + 1);
+    openBook("8");
+    EXPECT_EQ(shown(), "- | 8:2 8:1");
 }
 
 TEST_F(Spread, TheWayBackToTheShelfAsksForNothingOnlineOrOffline) {

@@ -123,6 +123,16 @@ TEST_F(SignIn, OfflineOnlyTheStoredUserGetsInAndSeesWhatWasDownloaded) {
     restart();
     signIn("pupil");
     EXPECT_TRUE(tile("8"));
+
+    // The flags come from the packages that are whole, whoever fetched them.
+    writeFile(inStorage("books/9/book.xml"), "of a download that did not end");
+    writeFile(inStorage("pupil/books.xml"), "damaged");
+    restart();
+    signIn("pupil");
+    EXPECT_EQ(findAll<BookThumbnail>().size(), 1);
+    ASSERT_TRUE(tile("8"));
+    EXPECT_EQ(tile("8")->data().title, "Tiny Book") << "the title in its package";
+    EXPECT_EQ(readFile(inStorage("pupil/books.xml.damaged-1")), "damaged");
 }
 
 TEST_F(SignIn, AFailedStepShowsTheNetworkMessageAndLeavesAShelfThatWorks) {

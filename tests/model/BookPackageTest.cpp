@@ -1,3 +1,4 @@
+#include "filesystem/Encrypt.h"
 #include "filesystem/FileBrowser.h"
 #include "support/ModelTest.h"
 
@@ -40,12 +41,35 @@ TEST_F(BookPackage, OpensIntoTheSharedState) {
 }
 
 TEST_F(BookPackage, TheDataFolderFollowsThePackagesIdAndASafeUserName) {
-    writePackageFile("book.xml", "\uFEFF<?xml version='1.0' encoding='utf-8'?><book><id>\n 99 </id></book>");
+    installTinyBook("99");
+    writeFile(inStorage("books/99/book.xml"),
+              Encrypt::encodeByteArray("\uFEFF<?xml version='1.0' encoding='utf-8'?><book><id>\n 99 </id></book>"));
     Global::BOOK_USER = "../books";
-    ASSERT_TRUE(open());
+    ASSERT_TRUE(open("99"));
     EXPECT_EQ(Global::BOOK_TITLE, "");
     EXPECT_TRUE(QFile::exists(inStorage(FileBrowser::userFolderName("../books") + "/99/data/drawings.dat")));
     EXPECT_FALSE(QFile::exists(path("books")));
+}
+
+TEST_F(BookPackage, APackageThatNamesAnotherBookIsRefusedAndLeavesThatBooksDataAlone) {
+    installTinyBook("101");
+    ASSERT_TRUE(open("101"));
+    Global::bookmarks->addItem({"of 101", 3});
+    ASSERT_TRUE(model->onExiting());
+    const QByteArray saved = readFile(inStorage("ana/101/data/bookmarks.dat"));
+
+    installTinyBook("103");
+    writeFile(inStorage("books/103/book.xml"),
+              Encrypt::encodeByteArray("<book><id>101</id><title>Other</title></book>"));
+    TaveloModel stray;
+    const Status opened = stray.readBook("books/103");
+    ASSERT_FALSE(opened);
+    EXPECT_TRUE(opened.error().message.contains("book.xml"));
+    EXPECT_EQ(Global::BOOK_TITLE + ", " + TaveloModel::bookPath(), "Tiny Book, books/101");
+
+    runtime.exit();
+    EXPECT_EQ(readFile(inStorage("ana/101/data/bookmarks.dat")), saved);
+    EXPECT_FALSE(QFile::exists(inStorage("ana/103")));
 }
 
 TEST_F(BookPackage, ContentsFollowThePageFormulaTwoLevelsDeep) {

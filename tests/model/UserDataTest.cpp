@@ -178,6 +178,58 @@ TEST_F(UserData, EntriesOfTheWrongShapeAreSkipped) {
     EXPECT_EQ(Global::notes->size(), 1);
 }
 
+TEST_F(UserData, AFileThatLosesAnEntryToTheReaderIsKeptAsideWholeBeforeTheNextSave) {
+    const QString stroke = R"({"color": 1, "thickness": 8, "coordinates": [{"x": 1, "y": 1}]})";
+    const QString mark = R"({"x": 0, "y": 0, "type": 6, "page": 1, "hint": "kept"})";
+    const struct {
+        const char* file;
+        QString text;
+    } cases[] = {
+        {"bookmarks.dat", R"([{"page": "3", "title": "lost"}, {"page": 4, "title": "kept"}])"},
+        {"bookmarks.dat", R"([5, {"page": 4, "title": "kept"}])"},
+        {"bookmarks.dat", R"([{"page": 4, "title": "kept", "description": 12}])"},
+        {"drawings.dat", QString(R"([{"page": 2, "lines": [{"color": 1, "thickness": 8, "coordinates": [{"x": "1",
+            "y": 1}]}, %1]}])")
+                             .arg(stroke)},
+        {"drawings.dat",
+         QString(R"([{"page": 2, "lines": [%1, {"color": "red", "thickness": 8, "coordinates": []}]}])").arg(stroke)},
+        {"drawings.dat", QString(R"([{"page": 2, "lines": [{"color": 1, "thickness": 8, "type": "1",
+            "coordinates": [{"x": 1, "y": 1}]}]}])")},
+        {"annotations.dat",
+         QString(R"([{"pageIndex": 0, "items": [%1, {"x": "0.5", "y": 0, "type": 6, "page": 1}]}])").arg(mark)},
+        {"annotations.dat", QString(R"([{"pageIndex": 0, "pageColor": "white", "items": [%1]}])").arg(mark)},
+        {"annotations.dat", QString(R"([{"pageIndex": "1", "items": []}, {"pageIndex": 0, "items": [%1]}])").arg(mark)},
+    };
+    for (const auto& [file, text] : cases) {
+        SCOPED_TRACE(qPrintable(text));
+        QDir(inStorage("ana")).removeRecursively();
+        writeFile(dataFile(file), text.toUtf8());
+        ASSERT_TRUE(open());
+        EXPECT_EQ(Global::bookmarks->size() + Global::drawings->size() + Global::notes->size(), 1)
+            << "the rest of the file is read";
+        EXPECT_EQ(readFile(dataFile(file)), text.toUtf8()) << "nothing is moved before a save";
+        ASSERT_TRUE(model->onExiting());
+        EXPECT_EQ(readFile(dataFile(QString(file) + ".damaged-1")), text.toUtf8());
+        EXPECT_EQ(stored(file).size(), QString(file) == "annotations.dat" ? 9 : 1);
+        ASSERT_TRUE(open());
+        ASSERT_TRUE(model->onExiting());
+        EXPECT_FALSE(QFile::exists(dataFile(QString(file) + ".damaged-2"))) << "what was saved reads whole";
+    }
+
+    // Null entries hold nothing, and pages past the book's end are never shown, so neither costs a copy.
+    QDir(inStorage("ana")).removeRecursively();
+    writeFile(dataFile("bookmarks.dat"), R"([null, {"page": 4, "title": null}])");
+    writeFile(dataFile("drawings.dat"), QString(R"([null, {"page": 2, "lines": [null, %1]}])").arg(stroke).toUtf8());
+    writeFile(
+        dataFile("annotations.dat"),
+        QString(R"([null, {"pageIndex": 9, "items": [%1]}, {"pageIndex": -1}, {"pageIndex": 0, "items": [null, %1]}])")
+            .arg(mark)
+            .toUtf8());
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(model->onExiting());
+    EXPECT_EQ(QDir(inStorage("ana/7/data")).entryList({"*.damaged-*"}), QStringList());
+}
+
 TEST_F(UserData, AFailedSaveIsReportedAndStillWritesTheOtherFiles) {
     ASSERT_TRUE(open());
     addOneOfEach();

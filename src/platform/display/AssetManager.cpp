@@ -14,11 +14,6 @@ namespace {
 
 constexpr qint64 MAX_IMAGE_PIXELS = 50'000'000;
 
-Result<QImage> readImage(const QString& path, QImage spare) {
-    const Result<QByteArray> bytes = files::read(path);
-    return bytes ? decodeImage(*bytes, std::move(spare)) : bytes.error();
-}
-
 Result<TextureAtlas> readAtlas(const Texture& image, const QString& descriptorPath) {
     const Result<QByteArray> descriptor = files::read(descriptorPath);
     return descriptor ? TextureAtlas::parse(image, *descriptor) : descriptor.error();
@@ -39,6 +34,11 @@ Result<QImage> decodeImage(const QByteArray& bytes, QImage spare) {
     if (!reader.read(&spare))
         return Error{reader.errorString()};
     return spare;
+}
+
+Result<QImage> readImage(const QString& path, QImage spare) {
+    const Result<QByteArray> bytes = files::read(path, MAX_IMAGE_BYTES);
+    return bytes ? decodeImage(*bytes, std::move(spare)) : bytes.error();
 }
 
 void AssetManager::enqueue(const QString& path, const QString& name, Texture::Colors colors) {

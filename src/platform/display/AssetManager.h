@@ -66,7 +66,13 @@ private:
     QHash<QString, std::shared_ptr<const TextureAtlas>> _atlases;
 };
 
+/// The most that a picture file may hold: far more than any page, cover or photo of a book, and far less than would
+/// hurt.
+constexpr qint64 MAX_IMAGE_BYTES = 64 << 20;
+
 /// Decodes a JPEG or PNG picture. One of absurd dimensions is refused before any memory is taken for it.
 Result<QImage> decodeImage(const QByteArray& bytes, QImage spare = {});
+/// Reads a picture file and decodes it. One of more than `MAX_IMAGE_BYTES` is refused without being read.
+Result<QImage> readImage(const QString& path, QImage spare = {});
 
 } // namespace tavelo

@@ -91,6 +91,17 @@ Status write(const QString& path, const QByteArray& bytes, Access access) {
     return {};
 }
 
+Status keepAside(const QString& path) {
+    QString copy;
+    for (int number = 1; copy.isEmpty() || QFileInfo::exists(copy); ++number)
+        copy = path + ".damaged-" + QString::number(number);
+    if (!QDir().rename(path, copy))
+        return failure(path, "the file is damaged and cannot be moved aside");
+    syncFolder(QFileInfo(path).absolutePath());
+    qCWarning(trace).noquote() << "A damaged file is now" << copy;
+    return {};
+}
+
 Status moveAll(const QString& from, const QString& to, const QString& last) {
     if (!QFileInfo(from).isDir())
         return {};

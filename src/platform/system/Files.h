@@ -19,6 +19,10 @@ enum class Access { Usual, OwnerOnly };
 /// is still whole. Missing folders are made.
 Status write(const QString& path, const QByteArray& bytes, Access access = Access::Usual);
 
+/// Moves a file that cannot be read as it should to "<name>.damaged-1", or the next free number, so that nothing
+/// written after it destroys what the user may still want of it.
+Status keepAside(const QString& path);
+
 /// Moves every file under `from` to its place under `to`, replacing what is there, and removes `from`. The file at the
 /// relative path `last` moves only once all the others are safely on the disk. Once it has begun, a move that is killed
 /// is ended by `finishMoves` of the folder that holds `to`, so that `to` is never left half old and half new.

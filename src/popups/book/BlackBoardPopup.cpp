@@ -4,7 +4,6 @@
 #include "platform/display/Stage.h"
 #include "platform/kit/ImageLoader.h"
 #include "platform/system/Background.h"
-#include "platform/system/Files.h"
 #include "platform/system/Runtime.h"
 #include "platform/system/Trace.h"
 #include "popups/book/PopupHeader.h"
@@ -17,8 +16,7 @@ namespace {
 constexpr qreal HEADER_HEIGHT = 100 * TaveloTheme::scale;
 
 Texture readBoard(const QString& path) {
-    const Result<QByteArray> bytes = files::read(path);
-    Result<QImage> picture = bytes ? decodeImage(*bytes) : bytes.error();
+    Result<QImage> picture = readImage(path);
     if (!picture) {
         qCWarning(trace).noquote() << "Cannot show the blackboard -" << picture.error().message;
         return {};

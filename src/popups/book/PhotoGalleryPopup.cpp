@@ -23,12 +23,10 @@ constexpr qreal SCALE = TaveloTheme::scale;
 constexpr qreal PHOTO_BOX_MARGIN = 310 * SCALE;
 constexpr qreal DESCRIPTION_HEIGHT = 40 * SCALE;
 constexpr qreal THUMB_PADDING = PhotoGalleryPopup::THUMB_ITEM_PADDING * SCALE;
-/// Far more than any photo of a book, and far less than would hurt.
-constexpr qint64 MAX_PHOTO_BYTES = 64 << 20;
 
 QByteArray readPhoto(const QString& path, bool scrambled) {
     Result<QByteArray> bytes =
-        scrambled ? Encrypt::readEncryptedFile(path, MAX_PHOTO_BYTES) : files::read(path, MAX_PHOTO_BYTES);
+        scrambled ? Encrypt::readEncryptedFile(path, MAX_IMAGE_BYTES) : files::read(path, MAX_IMAGE_BYTES);
     if (!bytes) {
         qCWarning(trace).noquote() << "Cannot read a photo -" << bytes.error().message;
         return {};

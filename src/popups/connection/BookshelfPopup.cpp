@@ -52,6 +52,10 @@ void BookshelfPopup::clear() {
     _container->removeAll();
 }
 
+void BookshelfPopup::bookCannotBeOpened(const QString& id) {
+    _books->forgetDamagedPackage(id);
+}
+
 void BookshelfPopup::addTileArea() {
     _pageLabel = add<Button>(TaveloTheme::NET_CONNECTION_ERROR_BUTTON,
                              Anchors{.bottom = nextTo(bottomLogo(), 50 * SCALE), .centerX = 0});

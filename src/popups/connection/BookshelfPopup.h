@@ -33,6 +33,9 @@ public:
 
     /// Removes the tiles.
     void clear();
+    /// For a book whose package could not be read: it no longer counts as downloaded, so that its tile offers a fresh
+    /// download.
+    void bookCannotBeOpened(const QString& id);
 
     TaveloConnection connection;
 

@@ -95,6 +95,14 @@ void ShelfBooks::endTransfer() {
     _connection.cancelBook();
 }
 
+void ShelfBooks::forgetDamagedPackage(const QString& id) {
+    if (!files::isPlainName(id))
+        return;
+    traceFailure("Cannot take a damaged book's marker", BookPackage(id).unmarkComplete());
+    if (_booksFile)
+        traceFailure(LIST_NOT_STORED, setDownloaded(id, false));
+}
+
 void ShelfBooks::onShowInfo(const TaveloEvent& event) {
     const Book& book = tileOf(event).data();
     if (tileOf(event).downloaded()) {

@@ -34,6 +34,9 @@ public:
 
     /// Closes the progress popup, and cancels the transfer if that is still running.
     void endTransfer();
+    /// Takes the marker of a package that cannot be read, and the user's mark of it, so that its next download
+    /// fetches it whole instead of marking the same damaged files again.
+    void forgetDamagedPackage(const QString& id);
 
 private:
     void onShowInfo(const TaveloEvent& event);

@@ -3,6 +3,7 @@
 #include "support/Sandbox.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QtEndian>
 
 namespace tavelo::test {
@@ -93,6 +94,25 @@ TEST_F(Assets, APictureOfAbsurdDimensionsIsRefused) {
     qToBigEndian<quint16>(7500, dimensions);
     qToBigEndian<quint16>(7500, dimensions + 2);
     const Result<QImage> image = decodeImage(jpeg);
+    ASSERT_FALSE(image);
+    EXPECT_TRUE(image.error().message.contains("too large"));
+}
+
+TEST_F(Assets, APictureFileBeyondTheLimitIsRefusedUnread) {
+    // A small picture with nothing after it but a hole in the file: a decoder would take it, and reading it would
+    // take all of its bytes.
+    for (const qint64 size : {MAX_IMAGE_BYTES, MAX_IMAGE_BYTES + 1}) {
+        QFile file(path(QString("%1.jpg").arg(size)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(picture({8, 8}, "jpeg"));
+        ASSERT_TRUE(file.resize(size));
+        file.close();
+        assets.enqueue(file.fileName());
+    }
+    load();
+    EXPECT_TRUE(assets.getTexture(QString::number(MAX_IMAGE_BYTES)));
+    EXPECT_FALSE(assets.getTexture(QString::number(MAX_IMAGE_BYTES + 1)));
+    const Result<QImage> image = readImage(path(QString("%1.jpg").arg(MAX_IMAGE_BYTES + 1)));
     ASSERT_FALSE(image);
     EXPECT_TRUE(image.error().message.contains("too large"));
 }
