@@ -70,6 +70,24 @@ struct MediaPopups : ThemedStageTest {
     }
     void tapProgressAt(qreal fraction) const { tap(pointOn(control(Style::POPUP_PROGRESS_SKIN), fraction, 0.5)); }
 
+    /// A point of the control bar between the play or pause button and the volume button, in fractions of that
+    /// space and of the bar's height.
+    static QPointF onControlBar(qreal x, qreal y) {
+        const QList<MediaControlBar*> bars = stage().findChildren<MediaControlBar*>();
+        const auto bar = std::ranges::find_if(bars, [](const MediaControlBar* each) { return each->stage(); });
+        const QRectF box = boxOf(*bar);
+        const qreal left =
+            boxOf(control(shows(Style::POPUP_BUTTON_PLAY) ? Style::POPUP_BUTTON_PLAY : Style::POPUP_BUTTON_STOP))
+                .right();
+        const qreal right = boxOf(control(Style::POPUP_BUTTON_VOLUME)).left();
+        return {left + x * (right - left), box.top() + y * box.height()};
+    }
+    /// The header's background, beside the title.
+    static QColor headerColour() {
+        const QRectF header = boxOf(control(Style::POPUP_LIGHT_BG));
+        return colourAt({header.left() + 4, header.center().y()});
+    }
+
     AudioPopup* audio = root->make<AudioPopup>();
     VideoPopup* video = root->make<VideoPopup>();
 };
@@ -114,6 +132,38 @@ TEST_F(AudioPopups, PlayTheMarksSoundAndJumpWhereTheBarIsTapped) {
     choose(Style::POPUP_BUTTON_CLOSE);
     EXPECT_FALSE(audio->stage());
     EXPECT_FALSE(audio->player().isPlaying());
+}
+
+TEST_F(AudioPopups, JumpWhereATapWellOffTheLineEndsWithTheLineDrawnAsThin) {
+    playMark("./files/media/raindrop.mp3");
+    play([] { return totalTime() == "00:32"; });
+    choose(Style::POPUP_BUTTON_STOP);
+    for (const auto& [x, y, seconds] : {std::tuple(0.5, 0.1, 16), {0.25, 0.9, 8}, {0.75, 0.2, 24}}) {
+        tap(onControlBar(x, y));
+        playFor(300);
+        EXPECT_EQ(currentSeconds(), seconds) << x << ", " << y;
+    }
+    EXPECT_FALSE(audio->player().isPlaying());
+
+    // Three quarters are filled now, on the line alone.
+    EXPECT_NE(colourAt(onControlBar(0.5, 0.5)), headerColour()) << "the filled line";
+    EXPECT_EQ(colourAt(onControlBar(0.5, 0.2)), headerColour()) << "above the line";
+    EXPECT_EQ(colourAt(onControlBar(0.5, 0.8)), headerColour()) << "below the line";
+}
+
+TEST_F(MediaPopups, HaveAControlBarAsLightAsTheHeader) {
+    const struct {
+        MediaPopup* popup;
+        QSizeF size;
+    } popups[] = {{audio, QSizeF(830, 390) * scale}, {video, QSizeF(1280, 920) * scale}};
+    for (const auto& [popup, size] : popups) {
+        SCOPED_TRACE(popup->metaObject()->className());
+        popup->setInitialSize(size.width(), size.height());
+        show(popup);
+        for (const QPointF& point : {QPointF(0.05, 0.15), {0.5, 0.85}, {0.95, 0.5}})
+            EXPECT_EQ(colourAt(onControlBar(point.x(), point.y())), headerColour()) << point.x() << ", " << point.y();
+        choose(Style::POPUP_BUTTON_CLOSE);
+    }
 }
 
 TEST_F(AudioPopups, KeepTheSoundForTheSameFileButNotForOneThatReplacedIt) {

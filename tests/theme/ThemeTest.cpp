@@ -2,6 +2,7 @@
 #include "platform/kit/TextInput.h"
 #include "platform/kit/ToggleButton.h"
 #include "support/ApplicationTest.h"
+#include "support/TraceRecorder.h"
 #include "theme/TaveloTheme.h"
 #include "utils/Global.h"
 
@@ -106,9 +107,14 @@ TEST_P(Themes, SizeButtonsAndSetTextInTheBuiltInFaces) {
 }
 
 TEST_P(Themes, GoByTheExactClassAndVisitAControlOnce) {
+    const TraceRecorder bare("no skin for style");
     EXPECT_FALSE(show<DerivedPanel>(TaveloTheme::BUTTON_PANEL)->background());
     EXPECT_FALSE(show<LayoutGroup>(TaveloTheme::CONFIG_BUTTON)->background());
     EXPECT_TRUE(root().add<SearchItemRenderer>()->background());
+    EXPECT_EQ(TraceRecorder::take(),
+              QStringList({"There is no skin for style Tavelo-button-panel of the class DerivedPanel",
+                           "There is no skin for style Tavelo-config-button of the class LayoutGroup"}))
+        << "once for each control";
 
     auto* panel = show<LayoutGroup>(TaveloTheme::BUTTON_PANEL);
     EXPECT_TRUE(panel->background());
@@ -116,6 +122,7 @@ TEST_P(Themes, GoByTheExactClassAndVisitAControlOnce) {
     panel->removeFromParent();
     root().addChild(panel);
     EXPECT_FALSE(panel->background());
+    EXPECT_EQ(TraceRecorder::take(), QStringList());
 }
 
 TEST_P(Themes, ASecondThemeChangesNoLook) {

@@ -12,11 +12,21 @@ void ProgressBar::setFillSkin(Skin fill) {
     update();
 }
 
-void ProgressBar::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) {
-    Control::paint(painter, option, widget);
-    QRectF filled = contentRect();
-    filled.setWidth(filled.width() * _value);
-    _fill.draw(*painter, filled);
+QRectF ProgressBar::trackRect() const {
+    QRectF track = contentRect();
+    const qreal height = background().size().height();
+    if (height > 0 && height < track.height()) {
+        track.moveTop(track.top() + (track.height() - height) / 2);
+        track.setHeight(height);
+    }
+    return track;
+}
+
+void ProgressBar::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    QRectF track = trackRect();
+    background().draw(*painter, track);
+    track.setWidth(track.width() * _value);
+    _fill.draw(*painter, track);
 }
 
 } // namespace tavelo

@@ -1,4 +1,5 @@
-// A track, which is the control's background, filled from the left.
+// A track, which is the control's background, filled from the left. A bar that is higher than its track takes the
+// touches over its whole height, and draws the track in the middle at the track's own height.
 #pragma once
 
 #include "platform/kit/Control.h"
@@ -22,6 +23,8 @@ protected:
     QSizeF contentSize(Constraint) const override { return background().size(); }
 
 private:
+    QRectF trackRect() const;
+
     qreal _value = 0;
     Skin _fill;
 };

@@ -1,6 +1,7 @@
 #include "platform/kit/Theme.h"
 
 #include "platform/display/Stage.h"
+#include "platform/system/Trace.h"
 
 namespace tavelo {
 namespace {
@@ -27,10 +28,22 @@ void Theme::visit(DisplayObject* object) {
     auto* control = qobject_cast<Control*>(object);
     if (!control || control->_visitingThemes.contains(_id))
         return;
+    const bool isFirstVisit = control->_visitingThemes.isEmpty();
     control->_visitingThemes.append(_id);
 
-    for (const StyleName styleName : {control->styleName(), StyleName()}) {
-        const auto initializer = _initializers.find(keyFor(control->metaObject()->className(), styleName));
+    const char* className = control->metaObject()->className();
+    const StyleName styleName = control->styleName();
+    // A style name that no initializer of the exact class takes would leave the control bare without a word, and a
+    // derived class with a Q_OBJECT of its own is the easy way to get there. Every theme of a run registers the same,
+    // so the first that visits speaks for all.
+    if (const Key key = keyFor(className, styleName);
+        styleName != StyleName() && isFirstVisit && !_initializers.contains(key)) {
+        qCWarning(trace).noquote() << "There is no skin for style" << QString::fromUtf8(key.second) << "of the class"
+                                   << QString::fromUtf8(key.first);
+    }
+
+    for (const StyleName style : {styleName, StyleName()}) {
+        const auto initializer = _initializers.find(keyFor(className, style));
         if (initializer != _initializers.end()) {
             initializer->second(*control);
             return;

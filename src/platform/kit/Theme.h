@@ -1,5 +1,6 @@
 // The base of a theme. It watches the stage and, the first time a control comes under it, runs the initializer that is
-// registered for the control's exact class and style name or, failing that, for its exact class alone.
+// registered for the control's exact class and style name or, failing that, for its exact class alone. A style name
+// that no initializer of the exact class takes is written to the trace.
 #pragma once
 
 #include "platform/kit/Control.h"

@@ -8,7 +8,10 @@
 
 namespace tavelo {
 
-MediaControlBar::MediaControlBar(Anchors anchors) : LayoutGroup(TaveloTheme::POPUP_LIGHT_BG, std::move(anchors)) {
+MediaControlBar::MediaControlBar(Anchors anchors) : LayoutGroup({}, std::move(anchors)) {
+    // The theme skins a plain group only, never a class of its own, so the light background is a group beneath the
+    // controls.
+    add<LayoutGroup>(TaveloTheme::POPUP_LIGHT_BG, Anchors::fill());
     const Anchors atStart{.top = 0, .left = 0, .bottom = 0};
     _playButton = add<Button>(TaveloTheme::POPUP_BUTTON_PLAY, atStart);
     _pauseButton = add<Button>(TaveloTheme::POPUP_BUTTON_STOP, atStart);
@@ -16,8 +19,10 @@ MediaControlBar::MediaControlBar(Anchors anchors) : LayoutGroup(TaveloTheme::POP
     _timeButton->setTouchable(false);
     _volumeButton =
         add<Button>(TaveloTheme::POPUP_BUTTON_VOLUME, Anchors{.top = 0, .right = nextTo(_timeButton), .bottom = 0});
-    _progressBar = add<ProgressBar>(TaveloTheme::POPUP_PROGRESS_SKIN,
-                                    Anchors{.left = nextTo(_playButton), .right = nextTo(_volumeButton), .centerY = 0});
+    // As high as the bar, so that a finger need not find the line; the line is drawn in the middle.
+    _progressBar =
+        add<ProgressBar>(TaveloTheme::POPUP_PROGRESS_SKIN,
+                         Anchors{.top = 0, .left = nextTo(_playButton), .right = nextTo(_volumeButton), .bottom = 0});
 
     _playButton->addEventListener(Event::TRIGGERED, this, [this] { dispatchEvent(Event(PLAY)); });
     _pauseButton->addEventListener(Event::TRIGGERED, this, [this] { dispatchEvent(Event(PAUSE)); });
