@@ -2,6 +2,7 @@
 #include "events/TaveloEvent.h"
 #include "filesystem/Encrypt.h"
 #include "platform/kit/ImageLoader.h"
+#include "platform/kit/TextEditor.h"
 #include "platform/kit/TextInput.h"
 #include "popups/book/explanations/ExplanationsAdsPopup.h"
 #include "popups/bookshelf/BookshelfLoadingPopup.h"
@@ -11,6 +12,8 @@
 #include "popups/connection/NetworkErrorPopup.h"
 #include "support/ShelfTest.h"
 #include "theme/TaveloTheme.h"
+
+#include <QLineEdit>
 
 namespace tavelo::test {
 namespace {
@@ -80,6 +83,31 @@ TEST_F(SignIn, TheBannerTakesTheSizeThatIsAskedAsFarAsTheWindowAllows) {
         tap(find<ImageLoader>());
     }
     EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+TEST_F(SignIn, TheFormOpensTypingIntoTheUserFieldAndItsPlaceholdersFollowTheFocus) {
+    // What each field shows: its text, or its placeholder while it is empty.
+    const auto shown = [] {
+        QStringList shown;
+        for (const TextInput* input : findAll<TextInput>(find<LoginPopup>())) {
+            const auto* line = qobject_cast<QLineEdit*>(input->findChild<TextEditor*>()->widget());
+            shown.append(line->text().isEmpty() ? line->placeholderText() : line->text());
+        }
+        return shown;
+    };
+    EXPECT_EQ(shown(), (QStringList{"", "Password"})) << "the user field has the caret, and so no placeholder";
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(shown(), (QStringList{"User name", ""}));
+    type("x");
+    pressKey(Qt::Key_Backspace);
+    pressKey(Qt::Key_Backtab);
+    EXPECT_EQ(shown(), (QStringList{"", "Password"}));
+
+    type("pupil");
+    pressKey(Qt::Key_Tab);
+    type("pupil123");
+    pressKey(Qt::Key_Return);
+    waitFor([] { return find<BookThumbnail>(); });
 }
 
 TEST_F(SignIn, TheFormRemembersThePasswordOnlyWhenAsked) {

@@ -91,16 +91,20 @@ QByteArray MarkMakingTest::userFile(const QString& name) {
     return "%PDF-1.4\n% Udhëzues\n";
 }
 
-void MarkMakingTest::placeMark(const OwnMark& mark, Side side, qreal x, qreal y) {
-    if (mark.type == Annotation::TYPE_NOTE) {
+void MarkMakingTest::openForm(int type, Side side, qreal x, qreal y) {
+    if (type == Annotation::TYPE_NOTE) {
         pressButton(Style::NOTES_BUTTON);
     } else {
         pressButton(Style::ATTACH_BUTTON);
-        pressButton(kindButton(mark.type));
+        pressButton(kindButton(type));
     }
     hover(onPage(side, x, y));
     tap(onPage(side, x, y));
     advance(A_WHILE);
+}
+
+void MarkMakingTest::placeMark(const OwnMark& mark, Side side, qreal x, qreal y) {
+    openForm(mark.type, side, x, y);
 
     const auto fill = [this](int field, const QString& text) {
         if (text.isEmpty())

@@ -32,7 +32,9 @@ protected:
     /// The content of one of those files.
     static QByteArray userFile(const QString& name);
 
-    /// Chooses the kind, presses the page at that point (in fractions of the page), fills the form in and saves it.
+    /// Chooses the kind and presses the page at that point (in fractions of the page), which opens the kind's form.
+    void openForm(int type, Side side, qreal x, qreal y);
+    /// Opens the form, fills it in and saves it.
     void placeMark(const OwnMark& mark, Side side, qreal x, qreal y);
     /// Taps the open form's button for a file, and picks that file of the documents folder.
     void chooseFile(const QString& name);

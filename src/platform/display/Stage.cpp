@@ -71,6 +71,16 @@ void Stage::moveTextFocus(FocusDirection direction) {
     (*next)->takeFocus();
 }
 
+void Stage::focusFirstTextEditor(DisplayObject& form) {
+    QList<QPointer<DisplayObject>> objects;
+    form.collect(objects);
+    // Not by what a touch would reach, as Tab goes: a form that grows in is not yet where a touch finds it.
+    const auto first = std::ranges::find_if(
+        objects, [](const auto& object) { return object && object->isVisible() && object->acceptsText(); });
+    if (first != objects.end())
+        (*first)->takeFocus();
+}
+
 void Stage::scheduleValidation() {
     if (std::exchange(_validationScheduled, true))
         return;

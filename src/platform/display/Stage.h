@@ -28,6 +28,9 @@ public:
     void clearTextFocus();
     /// Moves the focus among the editors that a touch could reach, so never to one behind a modal overlay.
     void moveTextFocus(FocusDirection direction);
+    /// Gives the focus to the first editor of `form`, in the order in which it was built, that can be typed into. For
+    /// a form that is there to be typed into, as it is shown: it may still be growing in, or not yet have its size.
+    void focusFirstTextEditor(DisplayObject& form);
 
 signals:
     /// For every object that comes under the stage, before its `Event::ADDED_TO_STAGE`.

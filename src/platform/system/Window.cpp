@@ -9,6 +9,7 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <QRegularExpression>
+#include <QStyleHints>
 
 #include <unistd.h>
 
@@ -65,6 +66,10 @@ Window::Window(Options options) : _clock(options.clock) {
     _scene.setItemIndexMethod(QGraphicsScene::NoIndex);
     _scene.addItem(_stage.get());
     setScene(&_scene);
+
+    // Forms open with the caret in their first field, and a caret that blinks would wake the program twice a second
+    // for as long as one stands open: it keeps still instead.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
 
     // Only an active scene gives an editor the focus, and without a window manager nobody would activate it.
     QEvent activation(QEvent::WindowActivate);

@@ -2,6 +2,7 @@
 
 #include "events/Payloads.h"
 #include "events/TaveloEvent.h"
+#include "platform/display/Stage.h"
 #include "platform/kit/TextArea.h"
 #include "popups/book/PopupHeader.h"
 #include "theme/TaveloTheme.h"
@@ -36,6 +37,7 @@ void NotePopup::setInformation(const QString& text) {
 void NotePopup::onAdded() {
     _title->setText(Localization::getWord("note_popup_title"));
     _text->setText(_item ? _item->actions.value("description").toString() : QString());
+    stage()->focusFirstTextEditor(*this);
 }
 
 void NotePopup::onClose() {

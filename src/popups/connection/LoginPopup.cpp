@@ -2,6 +2,7 @@
 
 #include "events/TaveloEvent.h"
 #include "net/Credentials.h"
+#include "platform/display/Stage.h"
 #include "platform/kit/Label.h"
 #include "platform/kit/TextInput.h"
 #include "platform/system/Runtime.h"
@@ -88,6 +89,7 @@ void LoginPopup::addRegistrationLine(LayoutGroup* column) {
 
 void LoginPopup::onAddedToStage() {
     _userField->setText({});
+    stage()->focusFirstTextEditor(*this);
     Credentials::readStored(this, [this](const std::optional<Credentials>& stored) {
         // A keychain can take its time, and what the user has typed by then stays.
         if (stored && stage() && _userField->text().isEmpty() && _passwordField->text().isEmpty())

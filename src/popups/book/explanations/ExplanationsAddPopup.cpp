@@ -2,6 +2,7 @@
 
 #include "events/Payloads.h"
 #include "events/TaveloEvent.h"
+#include "platform/display/Stage.h"
 #include "platform/kit/Label.h"
 #include "platform/kit/TextInput.h"
 #include "platform/system/Trace.h"
@@ -34,6 +35,7 @@ ExplanationsAddPopup::ExplanationsAddPopup(const char* titleWord, const char* in
     addEventListener(Event::ADDED_TO_STAGE, this, [this] {
         ++_showing;
         clear();
+        stage()->focusFirstTextEditor(*this);
     });
 }
 

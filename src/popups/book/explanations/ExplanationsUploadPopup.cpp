@@ -3,6 +3,7 @@
 #include "enum/SharingType.h"
 #include "events/Payloads.h"
 #include "events/TaveloEvent.h"
+#include "platform/display/Stage.h"
 #include "platform/kit/Label.h"
 #include "platform/kit/TextInput.h"
 #include "platform/kit/ToggleButton.h"
@@ -69,7 +70,10 @@ ExplanationsUploadPopup::ExplanationsUploadPopup()
     upload->setLabel(Localization::getWord("explanations_upload_button"));
     upload->addEventListener(Event::TRIGGERED, this, &ExplanationsUploadPopup::onUpload);
 
-    addEventListener(Event::ADDED_TO_STAGE, this, &ExplanationsUploadPopup::clear);
+    addEventListener(Event::ADDED_TO_STAGE, this, [this] {
+        clear();
+        stage()->focusFirstTextEditor(*this);
+    });
 }
 
 void ExplanationsUploadPopup::clear() {
