@@ -58,6 +58,14 @@ bool isUnfinishedWrite(const QString& name) {
     return PATTERN.match(name).hasMatch();
 }
 
+bool hasUnfinishedWrite(const QString& device) {
+    for (QDirIterator entries(device, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); entries.hasNext();) {
+        if (isUnfinishedWrite(entries.nextFileInfo().fileName()))
+            return true;
+    }
+    return false;
+}
+
 QString marker() {
     return QString::fromLatin1(QByteArray("\x00\x08", 2) + "download");
 }
@@ -314,8 +322,9 @@ int killRepeatedly(const Run& run) {
     QTemporaryDir root;
     std::mt19937 random(run.seed);
     QMap<QString, int> killedIn;
-    /// Those that left a move that the next start has to finish.
+    /// Those that left a move, or a temporary file, for the next start.
     int killedInMove = 0;
+    int killedInWrite = 0;
     int rounds = 0;
     QElapsedTimer clock;
     clock.start();
@@ -342,6 +351,7 @@ int killRepeatedly(const Run& run) {
         ++killedIn[lastStep(log)];
         if (!QDir(device + "/storage/books").entryList({"*..moving"}, QDir::Dirs).isEmpty())
             ++killedInMove;
+        killedInWrite += int(hasUnfinishedWrite(device));
 
         if (const QStringList faults = Inspection(device, Inspection::Moment::Unstarted).faults(); !faults.isEmpty())
             return fail(run, kill, "after a kill in " + lastStep(log) + ":\n" + faults.join('\n'));
@@ -361,7 +371,8 @@ int killRepeatedly(const Run& run) {
               << "; the kills fell in:";
     for (const auto& [step, count] : killedIn.asKeyValueRange())
         std::cout << ' ' << step.toStdString() << ' ' << count;
-    std::cout << "; " << killedInMove << " inside the final move of an update" << std::endl;
+    std::cout << "; " << killedInMove << " inside the final move of an update, " << killedInWrite << " inside a write"
+              << std::endl;
     return EXIT_SUCCESS;
 }
 
