@@ -6,6 +6,7 @@
 #include "filesystem/Encrypt.h"
 #include "filesystem/FileBrowser.h"
 #include "platform/system/Background.h"
+#include "platform/system/Runtime.h"
 #include "platform/system/Trace.h"
 
 #include <QDir>
@@ -78,6 +79,7 @@ struct TaveloDownloader::Transfer : HttpRequest {
 
 TaveloDownloader::TaveloDownloader() {
     _disk.setMaxThreadCount(1);
+    files::removeUnfinishedWrites(Runtime::current().folders().storage);
     // An update that was killed while its files went in must end before anybody reads the book.
     files::finishMoves(BookPackage::booksFolder(), BookPackage::DESCRIPTION_FILE);
 }

@@ -12,6 +12,7 @@
 #include "utils/Localization.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 
 #include <random>
 
@@ -24,6 +25,24 @@ QString setting(const char* name) {
     return qEnvironmentVariable(name);
 }
 
+QtMessageHandler usualHandler = nullptr;
+
+/// Tells the parent what is under way, so that it can say where the kills fell.
+void note(const QString& step) {
+    QFile log(setting(durability::LOG_VARIABLE));
+    if (log.open(QIODevice::Append))
+        log.write(step.toUtf8() + '\n');
+}
+
+/// The final move of an update runs on the downloader's own thread, too deep for the work to note: its trace says when
+/// it begins. The rest of the debug trace is dropped.
+void noteMoves(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtDebugMsg || qstrcmp(context.category, "tavelo") != 0)
+        return usualHandler(type, context, message);
+    if (message.startsWith("Moving ") && message.contains("/books/"))
+        note(durability::MOVE_STEP);
+}
+
 /// The reader on the device that the parent names, against the parent's service.
 struct Durability : ReadingTest {
     Durability() : random(setting(durability::SEED_VARIABLE).toUInt()) {
@@ -33,13 +52,12 @@ struct Durability : ReadingTest {
         desktop.keychainOutcome = Desktop::KeychainOutcome::NoKeychain;
         host = setting(durability::HOST_VARIABLE);
         encryptionKey = BuildSettings::configured().encryptionKey;
+        QLoggingCategory::setFilterRules("tavelo.debug=true");
+        usualHandler = qInstallMessageHandler(noteMoves);
     }
-
-    /// Tells the parent what is under way, so that it can say where the kills fell.
-    static void note(const QString& step) {
-        QFile log(setting(durability::LOG_VARIABLE));
-        if (log.open(QIODevice::Append))
-            log.write(step.toUtf8() + '\n');
+    ~Durability() override {
+        qInstallMessageHandler(usualHandler);
+        QLoggingCategory::setFilterRules({});
     }
 
     int pick(int from, int to) { return std::uniform_int_distribution(from, to)(random); }

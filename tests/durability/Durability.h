@@ -9,6 +9,8 @@ constexpr auto HOST_VARIABLE = "TAVELO_DURABILITY_HOST";
 constexpr auto SEED_VARIABLE = "TAVELO_DURABILITY_SEED";
 /// Where the working child writes a line for each step that it begins.
 constexpr auto LOG_VARIABLE = "TAVELO_DURABILITY_LOG";
+/// The step in which the files of an update go into the book.
+constexpr auto MOVE_STEP = "move";
 
 /// Downloaded, read, drawn in and saved.
 constexpr auto READ_BOOK = "101";

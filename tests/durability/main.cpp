@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QXmlStreamReader>
@@ -42,10 +43,28 @@ constexpr int CHECK_TIMEOUT_MS = 120'000;
 constexpr int SERVICE_TIMEOUT_MS = 30'000;
 /// The steps of the work that a kill aims at. The transfers are over within a second or two, so a delay from the start
 /// alone would seldom hit them.
-constexpr std::array AIMS{"start", "download", "update", "open", "options", "save"};
+constexpr std::array AIMS{"start", "download", "update", MOVE_STEP, "open", "options", "save"};
 /// After the step has begun. A step that does not come in the time of the longest wait is not waited for longer.
-constexpr int LONGEST_DELAY_MS = 400;
+constexpr std::chrono::microseconds LONGEST_DELAY = std::chrono::milliseconds(400);
 constexpr int LONGEST_WAIT_MS = 8'000;
+/// The final move of an update is over in milliseconds, so a kill aimed at it waits less, and looks more often.
+constexpr std::chrono::microseconds LONGEST_MOVE_DELAY = std::chrono::milliseconds(20);
+constexpr int POLL_MS = 5;
+constexpr int MOVE_POLL_MS = 1;
+
+/// Where a write that was killed left its temporary file, which the next start removes.
+bool isUnfinishedWrite(const QString& name) {
+    static const QRegularExpression PATTERN(R"(^.+\.\.tmp-[0-9A-Za-z]{6}$)");
+    return PATTERN.match(name).hasMatch();
+}
+
+bool hasUnfinishedWrite(const QString& device) {
+    for (QDirIterator entries(device, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); entries.hasNext();) {
+        if (isUnfinishedWrite(entries.nextFileInfo().fileName()))
+            return true;
+    }
+    return false;
+}
 
 QString marker() {
     return QString::fromLatin1(QByteArray("\x00\x08", 2) + "download");
@@ -108,7 +127,10 @@ private:
             return fault(path + ": cannot be read");
         const QJsonDocument json = QJsonDocument::fromJson(*bytes);
 
-        if (path == "config/TAVELO_OPTIONS.json") {
+        if (isUnfinishedWrite(name)) {
+            if (_moment == Moment::Started)
+                fault(path + ": a temporary file that the start has not removed");
+        } else if (path == "config/TAVELO_OPTIONS.json") {
             if (!json.isObject() || json["background"].toString().isEmpty())
                 fault(path + ": not whole options");
         } else if (path == "config/secrets.sealed" || path == "config/secrets.key") {
@@ -227,7 +249,7 @@ struct Child {
 /// Where a kill falls: a delay after the working child has begun a step.
 struct Aim {
     QString step;
-    int delayMs = 0;
+    std::chrono::microseconds delay{};
 };
 
 bool hasBegun(const QString& log, const QString& step) {
@@ -253,13 +275,18 @@ Child runChild(const QString& test, const QString& device, const QString& host, 
                   {CHILD_OPTION, "--gtest_filter=Durability." + test, "--gtest_brief=1"});
     Child child;
     if (aim) {
+        const int poll = aim->step == MOVE_STEP ? MOVE_POLL_MS : POLL_MS;
         QElapsedTimer waited;
         waited.start();
-        while (!hasBegun(log, aim->step) && waited.elapsed() < LONGEST_WAIT_MS && !process.waitForFinished(5))
+        while (!hasBegun(log, aim->step) && waited.elapsed() < LONGEST_WAIT_MS && !process.waitForFinished(poll))
             ;
-        if (!process.waitForFinished(aim->delayMs)) {
-            ::kill(pid_t(process.processId()), SIGKILL);
-            child.killed = true;
+        const auto wholeMs = std::chrono::duration_cast<std::chrono::milliseconds>(aim->delay);
+        if (!process.waitForFinished(int(wholeMs.count()))) {
+            QThread::usleep(ulong((aim->delay - wholeMs).count()));
+            if (process.state() != QProcess::NotRunning) {
+                ::kill(pid_t(process.processId()), SIGKILL);
+                child.killed = true;
+            }
         }
     }
     process.waitForFinished(CHECK_TIMEOUT_MS);
@@ -295,6 +322,9 @@ int killRepeatedly(const Run& run) {
     QTemporaryDir root;
     std::mt19937 random(run.seed);
     QMap<QString, int> killedIn;
+    /// Those that left a move, or a temporary file, for the next start.
+    int killedInMove = 0;
+    int killedInWrite = 0;
     int rounds = 0;
     QElapsedTimer clock;
     clock.start();
@@ -311,12 +341,17 @@ int killRepeatedly(const Run& run) {
         }
         const QString log = root.filePath("steps.log");
         QFile::remove(log);
-        const Aim aim{AIMS.at(std::uniform_int_distribution<size_t>(0, AIMS.size() - 1)(random)),
-                      std::uniform_int_distribution(0, LONGEST_DELAY_MS)(random)};
+        const QString step = AIMS.at(std::uniform_int_distribution<size_t>(0, AIMS.size() - 1)(random));
+        const auto longest = step == MOVE_STEP ? LONGEST_MOVE_DELAY : LONGEST_DELAY;
+        const Aim aim{step,
+                      std::chrono::microseconds(std::uniform_int_distribution<qint64>(0, longest.count())(random))};
         const Child work = runChild("Work", device, service->url, random(), log, aim);
         if (!work.killed)
             return fail(run, kill, "the work ended before the kill", work.output);
         ++killedIn[lastStep(log)];
+        if (!QDir(device + "/storage/books").entryList({"*..moving"}, QDir::Dirs).isEmpty())
+            ++killedInMove;
+        killedInWrite += int(hasUnfinishedWrite(device));
 
         if (const QStringList faults = Inspection(device, Inspection::Moment::Unstarted).faults(); !faults.isEmpty())
             return fail(run, kill, "after a kill in " + lastStep(log) + ":\n" + faults.join('\n'));
@@ -336,7 +371,8 @@ int killRepeatedly(const Run& run) {
               << "; the kills fell in:";
     for (const auto& [step, count] : killedIn.asKeyValueRange())
         std::cout << ' ' << step.toStdString() << ' ' << count;
-    std::cout << std::endl;
+    std::cout << "; " << killedInMove << " inside the final move of an update, " << killedInWrite << " inside a write"
+              << std::endl;
     return EXIT_SUCCESS;
 }
 

@@ -7,6 +7,7 @@
 #include "theme/TaveloTheme.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -147,6 +148,38 @@ TEST_F(Shelf, AnUpdateThatWasKilledWhileItsFilesWentInIsFinishedAtTheNextStart) 
     EXPECT_EQ(readFile(inStorage("books/7/files/b.txt")), "1.1.0");
     EXPECT_EQ(packages(), QStringList{"7"});
     EXPECT_FALSE(offersUpdate());
+}
+
+TEST_F(Shelf, WhatKilledWritesLeftIsGoneAfterTheNextStartButTheUsersFilesStay) {
+    signIn();
+    transfer("7");
+    const auto allFiles = [this] {
+        QStringList paths;
+        for (const QString& folder : {folders.storage, folders.config}) {
+            for (QDirIterator each(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); each.hasNext();)
+                paths.append(QDir(path("")).relativeFilePath(each.next()));
+        }
+        paths.sort();
+        return paths;
+    };
+    const QString usersFile = inStorage("pupil/7/data/files/photo.jpg.SKRIZn");
+    writeFile(usersFile, "the user's");
+    const QStringList before = allFiles();
+    const QByteArray description = readFile(inStorage("books/7/book.xml"));
+
+    killDuringWrite(inStorage("books/7/book.xml"));
+    killDuringWrite(inStorage("pupil/books.xml"));
+    killDuringWrite(inStorage("pupil/7/data/drawings.dat"));
+    killDuringWrite(folders.config + "/TAVELO_OPTIONS.json");
+    // Among the files of an update on their way in: the move that the start finishes must not take it along.
+    killDuringWrite(inStorage("books/7..moving/files/b.txt"));
+    ASSERT_EQ(allFiles().size(), before.size() + 5);
+
+    restart();
+    signIn();
+    EXPECT_EQ(allFiles(), before);
+    EXPECT_EQ(readFile(inStorage("books/7/book.xml")), description);
+    EXPECT_EQ(readFile(usersFile), "the user's");
 }
 
 TEST_F(Shelf, APackageIsSharedButEachUserDownloadsAndDeletesAlone) {

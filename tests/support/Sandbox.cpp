@@ -1,6 +1,7 @@
 #include "support/Sandbox.h"
 
 #include "filesystem/Encrypt.h"
+#include "platform/system/Files.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -8,6 +9,11 @@
 #include <QDebug>
 #include <QRectF>
 #include <QTimer>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -52,6 +58,24 @@ bool RecordingDesktop::launch(const QUrl& url) {
 
 Sandbox::Sandbox() : folders{APPLICATION_DIR, path("storage"), path("config"), path("documents")} {
     Encrypt::ENCRYPTION_KEY = settings().encryptionKey;
+}
+
+void Sandbox::killDuringWrite(const QString& path) {
+    constexpr rlim_t WRITTEN_BEFORE_THE_KILL = 4096;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Past the limit the system sends SIGXFSZ, which ends the process much as SIGKILL would, but in the write.
+        const rlimit noCore{0, 0};
+        const rlimit tight{WRITTEN_BEFORE_THE_KILL, WRITTEN_BEFORE_THE_KILL};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::setrlimit(RLIMIT_FSIZE, &tight);
+        std::signal(SIGXFSZ, SIG_DFL);
+        [[maybe_unused]] const Status written = files::write(path, QByteArray(1'000'000, 'x'));
+        ::_exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the write of " << path.toStdString();
 }
 
 BuildSettings Sandbox::settings() {

@@ -56,6 +56,9 @@ protected:
 
     static QByteArray readFile(const QString& path);
     static void writeFile(const QString& path, const QByteArray& bytes);
+    /// Leaves `path` as a write of it leaves it when the program is killed part-way: a child process writes it and dies
+    /// of a signal after the first kilobytes.
+    static void killDuringWrite(const QString& path);
 
     /// Runs the event loop until the condition holds, and fails the test if that takes too long.
     static void waitFor(const std::function<bool()>& condition);

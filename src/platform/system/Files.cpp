@@ -4,10 +4,12 @@
 
 #include <QDirIterator>
 #include <QMimeDatabase>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tavelo::files {
@@ -16,12 +18,56 @@ namespace {
 /// Leaves room in a 255-byte name for the suffix of the temporary file.
 constexpr qsizetype MAX_NAME_BYTES = 240;
 
+/// Joins a file's name to the random part of its temporary file's name. Its two dots keep it out of every plain name.
+constexpr QLatin1String UNFINISHED_INFIX{"..tmp-"};
+constexpr int RANDOM_LETTERS = 6;
+/// Another writer of the same file may have taken a name; a few tries find a free one.
+constexpr int NAME_TRIES = 16;
+
 /// Ends the name of a folder whose files are all there and on their way in: from then on the move is finished, be it
 /// by the next start. A plain name cannot hold the two dots, so no book's or user's folder ends so.
 constexpr QLatin1String MOVING_SUFFIX{"..moving"};
 
 Error failure(const QString& path, const QString& reason) {
     return {path + ": " + reason};
+}
+
+bool isUnfinishedWrite(const QString& name) {
+    static const QRegularExpression PATTERN(
+        QString("^.+%1[0-9A-Za-z]{%2}$").arg(QRegularExpression::escape(UNFINISHED_INFIX)).arg(RANDOM_LETTERS));
+    return PATTERN.match(name).hasMatch();
+}
+
+QString unfinishedName(const QString& path) {
+    static constexpr char LETTERS[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    QString name = path + UNFINISHED_INFIX;
+    for (int i = 0; i < RANDOM_LETTERS; ++i)
+        name += QLatin1Char(LETTERS[QRandomGenerator::system()->bounded(int(sizeof LETTERS) - 1)]);
+    return name;
+}
+
+Status writeAll(int descriptor, const QByteArray& bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(descriptor, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return Error{written < 0 ? qt_error_string() : QString("nothing more can be written")};
+        done += written;
+    }
+    if (::fdatasync(descriptor) != 0)
+        return Error{qt_error_string()};
+    return {};
+}
+
+/// A file that replaces another keeps its permissions, unless it is for the owner alone.
+std::optional<mode_t> keptMode(const QString& path, Access access) {
+    struct stat old {};
+    if (access == Access::OwnerOnly)
+        return S_IRUSR | S_IWUSR;
+    if (::stat(QFile::encodeName(path).constData(), &old) == 0)
+        return old.st_mode & 07777;
+    return std::nullopt;
 }
 
 /// A rename is safe from a power cut only once its folder is on the disk too.
@@ -77,16 +123,40 @@ Result<QByteArray> read(const QString& path, qint64 maxSize) {
 }
 
 Status write(const QString& path, const QByteArray& bytes, Access access) {
-    const QString folder = QFileInfo(path).absolutePath();
+    const QFileInfo info(path);
+    if (isUnfinishedWrite(info.fileName()))
+        return failure(path, "the name is one of a temporary file");
+    const QString folder = info.absolutePath();
     if (!QDir().mkpath(folder))
         return failure(folder, "the folder cannot be made");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        (access == Access::OwnerOnly && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)))
-        return failure(path, file.errorString());
-    // Small writes are buffered, and `commit` does not notice when the buffer cannot be written out.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        return failure(path, file.errorString());
+
+    const std::optional<mode_t> mode = keptMode(path, access);
+    QString temporary;
+    int descriptor = -1;
+    for (int attempt = 0; attempt < NAME_TRIES && descriptor < 0; ++attempt) {
+        temporary = unfinishedName(path);
+        // Until the permissions are set, nobody else may read what is written.
+        descriptor = ::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                            mode ? S_IRUSR | S_IWUSR : 0666);
+        if (descriptor < 0 && errno != EEXIST)
+            break;
+    }
+    if (descriptor < 0)
+        return failure(path, qt_error_string());
+
+    Status written;
+    if (mode && ::fchmod(descriptor, *mode) != 0)
+        written = Error{qt_error_string()};
+    else
+        written = writeAll(descriptor, bytes);
+    if (::close(descriptor) != 0 && written)
+        written = Error{qt_error_string()};
+    if (written && ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0)
+        written = Error{qt_error_string()};
+    if (!written) {
+        ::unlink(QFile::encodeName(temporary).constData());
+        return failure(path, written.error().message);
+    }
     syncFolder(folder);
     return {};
 }
@@ -102,9 +172,20 @@ Status keepAside(const QString& path) {
     return {};
 }
 
+void removeUnfinishedWrites(const QString& folder) {
+    for (QDirIterator entries(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
+                              QDirIterator::Subdirectories);
+         entries.hasNext();) {
+        const QFileInfo entry = entries.nextFileInfo();
+        if (isUnfinishedWrite(entry.fileName()) && !QFile::remove(entry.filePath()))
+            qCWarning(trace).noquote() << "What a killed write left cannot be removed -" << entry.filePath();
+    }
+}
+
 Status moveAll(const QString& from, const QString& to, const QString& last) {
     if (!QFileInfo(from).isDir())
         return {};
+    qCDebug(trace).noquote() << "Moving" << from << "into" << to;
     const QString moving = to + MOVING_SUFFIX;
     // What is there was all fetched before this, so it goes in first, and the newer files then replace it.
     if (QFileInfo::exists(moving)) {

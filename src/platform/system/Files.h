@@ -16,12 +16,17 @@ Result<QByteArray> read(const QString& path, qint64 maxSize = ANY_SIZE);
 enum class Access { Usual, OwnerOnly };
 
 /// The only way a file gets written: to a temporary file, synced, then renamed. After a failure or a crash the old file
-/// is still whole. Missing folders are made.
+/// is still whole. Missing folders are made. A kill can leave the temporary file, which `removeUnfinishedWrites` knows
+/// by its name; so that it never takes anything else, no file of such a name is written.
 Status write(const QString& path, const QByteArray& bytes, Access access = Access::Usual);
 
 /// Moves a file that cannot be read as it should to "<name>.damaged-1", or the next free number, so that nothing
 /// written after it destroys what the user may still want of it.
 Status keepAside(const QString& path);
+
+/// Removes the temporary files of writes that were killed, in `folder` and every folder under it. For the start, before
+/// anything is written there, and before `finishMoves`, which would take them in with the files that they lie among.
+void removeUnfinishedWrites(const QString& folder);
 
 /// Moves every file under `from` to its place under `to`, replacing what is there, and removes `from`. The file at the
 /// relative path `last` moves only once all the others are safely on the disk. Once it has begun, a move that is killed

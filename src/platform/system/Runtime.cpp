@@ -42,6 +42,8 @@ Runtime::Runtime(Folders folders, Desktop& desktop) : _folders(std::move(folders
     Q_ASSERT(!currentRuntime);
     currentRuntime = this;
     keepTheHeapSmall();
+    // The storage folder is swept where its moves are finished, by the downloader.
+    files::removeUnfinishedWrites(_folders.config);
     // The desktop can end the application too, as when the user logs out.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Runtime::notifyExiting);
 

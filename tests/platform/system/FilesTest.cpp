@@ -2,6 +2,7 @@
 #include "support/Sandbox.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -29,6 +30,36 @@ TEST_F(Files, AWriteThatRunsOutOfRoomFailsAndLeavesTheOldFileWhole) {
     EXPECT_FALSE(large);
     EXPECT_EQ(readFile(path("new/folder/data")), "old");
     EXPECT_EQ(QDir(path("new/folder")).entryList(QDir::Files | QDir::Hidden), QStringList({"data"}));
+}
+
+TEST_F(Files, TheSweepTakesWhatKilledWritesLeftAndNothingElse) {
+    writeFile(path("book/page.jpg"), "old page");
+    killDuringWrite(path("book/page.jpg"));
+    killDuringWrite(path("book/files/new.jpg"));
+    const auto entries = [this] {
+        QStringList names;
+        for (QDirIterator each(path("book"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); each.hasNext();)
+            names.append(QDir(path("book")).relativeFilePath(each.next()));
+        names.sort();
+        return names;
+    };
+    ASSERT_EQ(entries().size(), 3) << "a killed write leaves its temporary file";
+    // Names that people and other programs give their files.
+    const QStringList others{"page.jpg.SKRIZn",     "page.jpg.tmp-SKRIZn", "page.jpg~",
+                             "files/.page.jpg.swp", "files/new.jpg.part",  "files/new..tmp-SKRIZ"};
+    for (const QString& name : others)
+        writeFile(path("book/" + name), "theirs");
+
+    files::removeUnfinishedWrites(path("book"));
+    QStringList kept = others + QStringList{"page.jpg"};
+    kept.sort();
+    EXPECT_EQ(entries(), kept);
+    EXPECT_EQ(readFile(path("book/page.jpg")), "old page");
+
+    // So no file that the program writes can ever look like one.
+    const QString leftover = path("book/page.jpg..tmp-SKRIZn");
+    EXPECT_FALSE(files::write(leftover, "page"));
+    EXPECT_FALSE(QFile::exists(leftover));
 }
 
 TEST_F(Files, AMoveEndsWhollyEvenWhenItWasKilledOnItsWay) {
