@@ -23,7 +23,7 @@ protected:
     Label* addText(StyleName style, Anchors anchors, qreal maxHeight);
     /// The title along the top.
     Label* addHeading();
-    /// The page number in the bottom right corner, on the tab that the row's art has there.
+    /// The page number in the bottom right corner.
     Label* addPageLabel();
 };
 
