@@ -142,13 +142,16 @@ TEST_P(Themes, SetTheTextsOfEveryListRowOnACardThatCarriesThem) {
         const QList<ItemRenderer*> rows = list->findChildren<ItemRenderer*>();
         ASSERT_EQ(rows.size(), 2);
         for (const ItemRenderer* row : rows) {
+            ASSERT_TRUE(row->background()) << row->metaObject()->className();
             QImage card(row->size().toSize(), QImage::Format_RGB32);
             card.fill(Qt::magenta);
             QPainter painter(&card);
             row->background().draw(painter, card.rect());
             painter.end();
             const QRect inside = card.rect().adjusted(MARGIN, MARGIN, -MARGIN, -MARGIN);
-            for (const Label* label : row->findChildren<Label*>()) {
+            const QList<Label*> labels = row->findChildren<Label*>();
+            ASSERT_FALSE(labels.isEmpty());
+            for (const Label* label : labels) {
                 EXPECT_GE(worstContrast(card, inside, label->textFormat().color), 4.5)
                     << row->metaObject()->className() << (row->isSelected() ? " selected, " : " up, ")
                     << label->styleName().text();
