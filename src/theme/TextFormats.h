@@ -12,6 +12,8 @@ class TextFormats {
 public:
     static constexpr QRgb WHITE = 0xFFFFFF;
     static constexpr QRgb BLACK = 0x000000;
+    /// The plain text of the library's rows, which are light in both themes.
+    static constexpr QRgb ROW_INK = 0x343A48;
 
     /// `libraryAccent` is the colour of page numbers and titles in the library's rows.
     explicit TextFormats(QRgb libraryAccent) : _libraryAccent(libraryAccent) {}
@@ -35,10 +37,10 @@ public:
     const TextFormat popupTimerLabelTextFormat = spaced(regular(30, WHITE), 15);
     const TextFormat popupInfoLabelTextFormat = regular(30, WHITE);
     const TextFormat hintLabelTextFormat = regular(24, WHITE);
-    const TextFormat libraryContentsTitleLabelTextFormat = regular(30, WHITE);
+    const TextFormat libraryContentsTitleLabelTextFormat = regular(30, ROW_INK);
     const TextFormat libraryContentsPageLabelTextFormat = emboldened(bold(30, _libraryAccent));
     const TextFormat libraryMaterialsTitleLabelTextFormat = emboldened(bold(30, _libraryAccent));
-    const TextFormat libraryMaterialsDescriptionLabelTextFormat = emboldened(regular(24, WHITE));
+    const TextFormat libraryMaterialsDescriptionLabelTextFormat = emboldened(regular(24, ROW_INK));
     const TextFormat buttonPopupLabelTextFormat = regular(30, WHITE);
     const TextFormat netConnectionErrorLabelTextFormat = regular(50, WHITE, Align::Center);
     const TextFormat netConnectionErrorButtonLabelTextFormat = regular(35, 0x1E9CB7, Align::Center);

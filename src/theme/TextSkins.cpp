@@ -62,7 +62,7 @@ void TaveloTheme::setLabelInitializers() {
                 label.setWordWrap(true);
             if (row.extra == HTML)
                 label.setMarkup(TextBlock::Markup::Html);
-            // It stands in the middle of a list row's light chip, and keeps the white text before it off that chip.
+            // A list row's page numbers stand in a column of one width, which keeps the text before them clear of them.
             if (row.extra == PAGE_COLUMN) {
                 label.setMinimumSize({56 * scale, 0});
                 TextFormat centered = row.format;

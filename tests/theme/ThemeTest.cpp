@@ -5,6 +5,11 @@
 #include "support/TraceRecorder.h"
 #include "theme/TaveloTheme.h"
 #include "utils/Global.h"
+#include "view/itemrenderers/ContentsItemRenderer.h"
+#include "view/itemrenderers/DescribedItemRenderer.h"
+#include "view/itemrenderers/ExplanationItemRenderer.h"
+
+#include <QPainter>
 
 namespace tavelo::test {
 
@@ -38,6 +43,36 @@ struct Themes : ApplicationTest, testing::WithParamInterface<const char*> {
 };
 
 INSTANTIATE_TEST_SUITE_P(, Themes, testing::Values("orange", "green"));
+
+double luminance(QColor colour) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+/// The lowest ratio of luminances between `text` and a pixel of `area`, where 21 is black on white and 1 is no
+/// contrast.
+double worstContrast(const QImage& image, const QRect& area, QColor text) {
+    const double ofText = luminance(text);
+    double worst = 21;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const double ofPixel = luminance(image.pixelColor(x, y));
+            worst = std::min(worst, (std::max(ofText, ofPixel) + 0.05) / (std::min(ofText, ofPixel) + 0.05));
+        }
+    }
+    return worst;
+}
+
+template <class Row, class Record>
+List* listOf(MainView& root, StyleName style, const Record& record) {
+    auto* list = root.add<List>(style, Anchors{.top = 0, .left = 0});
+    list->setSize(250, 300);
+    list->setDataProvider<Row>(makeList<Record>({record, record}));
+    list->setSelectedIndex(1);
+    return list;
+}
 
 TEST_P(Themes, FindEveryTextureThatTheyOrTheViewsName) {
     EXPECT_EQ(TaveloTheme::instance()->missingTextures(), QStringList());
@@ -88,6 +123,42 @@ TEST_P(Themes, DifferOnlyInTheLibrarysColours) {
               QColor(isOrange ? 0xB3350B : 0x0E4B2A));
     EXPECT_EQ(show<TextInput>(TaveloTheme::SEARCH_ONE_LINE_INPUT)->textFormat().color,
               QColor(isOrange ? 0x000000 : 0xFFFFFF));
+}
+
+// A row's labels grow and shrink with their texts, and a search hit has no title, so each of its text colours has to
+// read well on all of the card within the margins, in both states.
+TEST_P(Themes, SetTheTextsOfEveryListRowOnACardThatCarriesThem) {
+    const QString words = QString("Words that wrap over several lines. ").repeated(6);
+    const List* lists[] = {
+        listOf<ContentsItemRenderer>(root(), TaveloTheme::CONTENTS_LIST, ContentItem{.title = words, .page = 152}),
+        listOf<MaterialsItemRenderer>(root(), TaveloTheme::MULTIMEDIA_LIST, MaterialItem{words, 152, words}),
+        listOf<NoteItemRenderer>(root(), TaveloTheme::NOTES_LIST, NoteItem{words, 152, words}),
+        listOf<BookmarkItemRenderer>(root(), TaveloTheme::BOOKMARKS_LIST, BookmarkItem{words, 152, words}),
+        listOf<tavelo::SearchItemRenderer>(root(), TaveloTheme::SEARCH_LIST, SearchItem{"", 152, "w"}),
+        listOf<ExplanationItemRenderer>(root(), TaveloTheme::POPUP_EXPLANATIONS_SEARCH_LIST, ExplanationItem{words}),
+    };
+    settle();
+    constexpr int MARGIN = 5;
+    for (const List* list : lists) {
+        const QList<ItemRenderer*> rows = list->findChildren<ItemRenderer*>();
+        ASSERT_EQ(rows.size(), 2);
+        for (const ItemRenderer* row : rows) {
+            ASSERT_TRUE(row->background()) << row->metaObject()->className();
+            QImage card(row->size().toSize(), QImage::Format_RGB32);
+            card.fill(Qt::magenta);
+            QPainter painter(&card);
+            row->background().draw(painter, card.rect());
+            painter.end();
+            const QRect inside = card.rect().adjusted(MARGIN, MARGIN, -MARGIN, -MARGIN);
+            const QList<Label*> labels = row->findChildren<Label*>();
+            ASSERT_FALSE(labels.isEmpty());
+            for (const Label* label : labels) {
+                EXPECT_GE(worstContrast(card, inside, label->textFormat().color), 4.5)
+                    << row->metaObject()->className() << (row->isSelected() ? " selected, " : " up, ")
+                    << label->styleName().text();
+            }
+        }
+    }
 }
 
 TEST_P(Themes, SizeButtonsAndSetTextInTheBuiltInFaces) {

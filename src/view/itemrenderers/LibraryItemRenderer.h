@@ -11,17 +11,17 @@ class LibraryItemRenderer : public ItemRenderer {
 
 protected:
     static constexpr qreal MARGIN = 5;
-    /// The light band at the top of a row, which holds one line of a title.
+    /// The top of a row, which holds one line of a title; a row of a file is no higher.
     static constexpr qreal BAND_HEIGHT = 25;
     static constexpr qreal ROW_HEIGHT = 100;
-    /// Below the band there is room for three lines of a contents title, or four of a description.
+    /// Below the title there is room for three lines of a contents title, or four of a description.
     static constexpr qreal CARD_TEXT_HEIGHT = 58;
 
     explicit LibraryItemRenderer(qreal height = ROW_HEIGHT);
 
     /// A text that wraps, and ends in an ellipsis where it would be higher than `maxHeight`.
     Label* addText(StyleName style, Anchors anchors, qreal maxHeight);
-    /// The dark title in the band.
+    /// The title along the top.
     Label* addHeading();
     /// The page number in the bottom right corner.
     Label* addPageLabel();
