@@ -35,7 +35,8 @@ QJsonValue TaveloConnection::parseReply(const QByteArray& body) {
     return values.size() == 1 ? values.first() : QJsonValue::Undefined;
 }
 
-TaveloConnection::TaveloConnection(QString host) : HOST(std::move(host)) {
+TaveloConnection::TaveloConnection(QString host, std::chrono::milliseconds checkSilence)
+    : HOST(std::move(host)), _checkSilence(checkSilence) {
     for (const EventType type :
          {TaveloEvent::NET_BOOK_PROGRESS, TaveloEvent::NET_BOOK_COMPLETE, TaveloEvent::NET_BOOK_UPDATE_COMPLETE,
           TaveloEvent::NET_COVER_DOWNLOADED, TaveloEvent::NET_GET_EXPLANATIONS_CONTENT_COMPLETE,
@@ -44,10 +45,13 @@ TaveloConnection::TaveloConnection(QString host) : HOST(std::move(host)) {
 }
 
 void TaveloConnection::checkInternetConnection() {
-    _request.get(QUrl(HOST), [this](const HttpReply& reply) {
-        dispatchEvent(TaveloEvent(reply.failure ? TaveloEvent::NET_CONNECTION_NOT_AVAILABLE
-                                                : TaveloEvent::NET_CONNECTION_AVAILABLE));
-    });
+    _request.get(
+        QUrl(HOST),
+        [this](const HttpReply& reply) {
+            dispatchEvent(TaveloEvent(reply.failure ? TaveloEvent::NET_CONNECTION_NOT_AVAILABLE
+                                                    : TaveloEvent::NET_CONNECTION_AVAILABLE));
+        },
+        _checkSilence);
 }
 
 void TaveloConnection::login(const Credentials& credentials) {

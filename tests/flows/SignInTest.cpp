@@ -136,6 +136,32 @@ TEST_F(SignIn, AFailedStepShowsTheNetworkMessageAndLeavesAShelfThatWorks) {
     signIn();
 }
 
+TEST_F(SignIn, AServiceThatTakesTheConnectionAndSaysNothingStrandsNobody) {
+    using namespace std::chrono_literals;
+    build.connectionCheckSilence = 400ms;
+    build.requestSilence = 600ms;
+    signIn("pupil");
+    transfer("7");
+
+    // Without a connection the form signs in offline.
+    proxy.hold("^/$");
+    restart();
+    submit("pupil", "pupil123");
+    waitFor([] { return tile("7"); });
+    EXPECT_FALSE(find<LoginPopup>());
+
+    proxy.restore();
+    proxy.hold("index");
+    restart();
+    submit("pupil", "pupil123");
+    waitFor([] { return find<NetworkErrorPopup>(); });
+    EXPECT_FALSE(find<BookshelfLoadingPopup>());
+    pressButton("OK");
+    proxy.restore();
+    logOut();
+    signIn();
+}
+
 TEST_F(SignIn, LinksOpenInTheBrowserAndExitQuits) {
     const Label* line = find<Label>([](const Label& label) { return label.text().contains("Register"); });
     tap(boxOf(line).topLeft() + QPointF(20, 10));

@@ -19,7 +19,7 @@ using E = TaveloEvent;
 struct Connection : RuntimeTest {
     Publisher publisher{path("publisher")};
     Proxy& proxy = publisher.proxy;
-    TaveloConnection connection{proxy.url()};
+    TaveloConnection connection{proxy.url(), settings().connectionCheckSilence};
     const QString books = inStorage("books");
 
     QStringList heard;

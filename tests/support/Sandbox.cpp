@@ -1,6 +1,7 @@
 #include "support/Sandbox.h"
 
 #include "filesystem/Encrypt.h"
+#include "platform/system/Http.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -52,6 +53,7 @@ bool RecordingDesktop::launch(const QUrl& url) {
 
 Sandbox::Sandbox() : folders{APPLICATION_DIR, path("storage"), path("config"), path("documents")} {
     Encrypt::ENCRYPTION_KEY = settings().encryptionKey;
+    HttpRequest::SILENCE_LIMIT = settings().requestSilence;
 }
 
 BuildSettings Sandbox::settings() {
