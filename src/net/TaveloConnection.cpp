@@ -57,6 +57,11 @@ void TaveloConnection::checkInternetConnection() {
 void TaveloConnection::login(const Credentials& credentials) {
     const FormFields query{{"username", credentials.user.toUtf8()}, {"password", credentials.password.toUtf8()}};
     _request.get(address("/api/authenticate", query), [this, credentials](const HttpReply& reply) {
+        // The service answers a wrong name or password with a status of the 400s. Any other failure, from a lost
+        // connection to a service that is down, says nothing about the password.
+        const bool hasAnswered = !reply.failure || reply.status / 100 == 4;
+        if (!hasAnswered)
+            return dispatchEvent(TaveloEvent(eventFor(*reply.failure)));
         const QString token = textOf(parseReply(reply.body)["token"]);
         if (token.isEmpty())
             return dispatchEvent(TaveloEvent(TaveloEvent::NET_INVALID_LOGIN));

@@ -23,7 +23,8 @@ public:
     bool isAuthenticated() const { return !_token.isEmpty(); }
 
     void checkInternetConnection();
-    /// A success stores the credentials as their choice says; a failure changes nothing.
+    /// A success stores the credentials as their choice says; a failure changes nothing. Only the service's refusal is
+    /// "netInvalidLogin"; a sign-in that cannot reach it fails as any other request does.
     void login(const Credentials& credentials);
     void logout();
 

@@ -162,6 +162,38 @@ TEST_F(SignIn, AServiceThatTakesTheConnectionAndSaysNothingStrandsNobody) {
     signIn();
 }
 
+TEST_F(SignIn, ASignInThatDoesNotReachTheServiceGoesOnOfflineWithWhatWasTyped) {
+    using namespace std::chrono_literals;
+    build.requestSilence = 600ms;
+    restart();
+    signIn("pupil");
+    transfer("7");
+    logOut();
+
+    submit("pupil", "wrong");
+    waitFor([] { return find<InvalidLoginPopup>(); });
+    pressButton("OK");
+    EXPECT_FALSE(find<InvalidLoginPopup>());
+
+    for (const auto& [cut, rule] : {std::pair(&Proxy::cutShort, "authenticate"), {&Proxy::hold, "authenticate"}}) {
+        proxy.restore();
+        (proxy.*cut)(rule);
+        submit("pupil", "not what was stored");
+        waitFor([] { return find<NetworkErrorPopup>(); });
+        pressButton("OK");
+        EXPECT_TRUE(find<LoginPopup>());
+        EXPECT_FALSE(find<InvalidLoginPopup>());
+
+        submit("pupil", "pupil123");
+        waitFor([] { return tile("7") && find<NetworkErrorPopup>(); });
+        EXPECT_FALSE(find<LoginPopup>());
+        EXPECT_FALSE(find<InvalidLoginPopup>());
+        EXPECT_TRUE(findLabel("Endrit Gjoka"));
+        pressButton("OK");
+        logOut();
+    }
+}
+
 TEST_F(SignIn, LinksOpenInTheBrowserAndExitQuits) {
     const Label* line = find<Label>([](const Label& label) { return label.text().contains("Register"); });
     tap(boxOf(line).topLeft() + QPointF(20, 10));
