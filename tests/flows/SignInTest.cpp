@@ -9,7 +9,7 @@
 #include "popups/connection/InvalidLoginPopup.h"
 #include "popups/connection/LoginPopup.h"
 #include "popups/connection/NetworkErrorPopup.h"
-#include "support/ShelfTest.h"
+#include "support/ReadingTest.h"
 #include "theme/TaveloTheme.h"
 
 namespace tavelo::test {
@@ -191,6 +191,30 @@ TEST_F(SignIn, ASignInThatDoesNotReachTheServiceGoesOnOfflineWithWhatWasTyped) {
         EXPECT_TRUE(findLabel("Endrit Gjoka"));
         pressButton("OK");
         logOut();
+    }
+}
+
+struct BackFromABook : ReadingTest {
+    BackFromABook() {
+        using namespace std::chrono_literals;
+        publisher.publish("7");
+        build.requestSilence = 600ms;
+        restart();
+        signIn("pupil");
+    }
+};
+
+TEST_F(BackFromABook, ASilentSignInThatDoesNotReachTheServiceShowsTheOfflineShelf) {
+    for (const auto cut : {&Proxy::cutShort, &Proxy::hold}) {
+        openBook("7");
+        proxy.restore();
+        (proxy.*cut)("authenticate");
+        goToShelf();
+        waitFor([] { return find<NetworkErrorPopup>(); });
+        EXPECT_FALSE(find<LoginPopup>());
+        EXPECT_FALSE(find<InvalidLoginPopup>());
+        EXPECT_TRUE(findLabel("Endrit Gjoka"));
+        pressButton("OK");
     }
 }
 
