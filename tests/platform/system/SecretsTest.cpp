@@ -176,9 +176,10 @@ TEST_F(Http, OnlySilenceEndsARequestHoweverLongItTakes) {
         {"takes the connection and says nothing", {100ms, {}}},
         {"stops in the middle of the body", {100ms, {head, "twelve"}}},
         {"sends two bytes every 400 ms", {400ms, trickle}, {}, std::nullopt},
-        {"reads an upload of 40 MB at 20 MB a second",
-         {25ms, {head + body}, 512 << 10},
-         QByteArray(40 << 20, 'x'),
+        // What the two sides' buffers hold when the last byte has left drains in a tenth of the whole.
+        {"reads an upload of 100 MB at 40 MB a second",
+         {25ms, {head + body}, 1 << 20},
+         QByteArray(100 << 20, 'x'),
          std::nullopt},
     };
     for (Case& each : cases) {
