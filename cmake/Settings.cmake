@@ -7,6 +7,8 @@ set(ENCRYPTION_KEY "tavelo-demo!" CACHE STRING "The 12 ASCII characters that boo
 set(PORTAL_URL "" CACHE STRING "The publisher's web portal; empty for the front page of HOST")
 set(TERMS_OF_USE_URL "" CACHE STRING "The terms of use; empty for /terms on HOST")
 set(YOUTUBE_URL "https://www.youtube.com" CACHE STRING "The site whose /watch page shows YouTube marks")
+set(CONNECTION_CHECK_SILENCE 10 CACHE STRING "Seconds that the connection check waits for a byte before it finds none")
+set(REQUEST_SILENCE 30 CACHE STRING "Seconds that any other request may go without a byte before it fails")
 
 # An address in the environment wins for as long as it is there. Some systems put the machine's name in that variable.
 if("$ENV{HOST}" MATCHES "^https?://")
@@ -21,6 +23,12 @@ string(LENGTH "${ENCRYPTION_KEY}" key_length)
 if(NOT key_length EQUAL 12 OR NOT ENCRYPTION_KEY_HEX MATCHES "^([0-7][0-9a-f])+$")
     message(FATAL_ERROR "ENCRYPTION_KEY must be exactly 12 ASCII characters.")
 endif()
+
+foreach(limit CONNECTION_CHECK_SILENCE REQUEST_SILENCE)
+    if(NOT ${limit} MATCHES "^[0-9]+$" OR ${limit} EQUAL 0)
+        message(FATAL_ERROR "${limit} must be a whole number of seconds, at least 1.")
+    endif()
+endforeach()
 
 if(NOT PORTAL_URL)
     set(PORTAL_URL "${HOST}/")

@@ -3,6 +3,7 @@
 #include "MainView.h"
 #include "events/TaveloEvent.h"
 #include "filesystem/Encrypt.h"
+#include "platform/system/Http.h"
 #include "utils/Global.h"
 
 #include <QScreen>
@@ -22,6 +23,7 @@ Tavelo::Tavelo(const Environment& environment)
     : _runtime(environment.folders, environment.desktop), _window(environment.window) {
     Global::settings = environment.settings;
     Encrypt::ENCRYPTION_KEY = environment.settings.encryptionKey;
+    HttpRequest::SILENCE_LIMIT = environment.settings.requestSilence;
 
     // The root comes first: its assets then decode while the window opens.
     _root = _window.stage().add<MainView>();

@@ -35,7 +35,8 @@ QJsonValue TaveloConnection::parseReply(const QByteArray& body) {
     return values.size() == 1 ? values.first() : QJsonValue::Undefined;
 }
 
-TaveloConnection::TaveloConnection(QString host) : HOST(std::move(host)) {
+TaveloConnection::TaveloConnection(QString host, std::chrono::milliseconds checkSilence)
+    : HOST(std::move(host)), _checkSilence(checkSilence) {
     for (const EventType type :
          {TaveloEvent::NET_BOOK_PROGRESS, TaveloEvent::NET_BOOK_COMPLETE, TaveloEvent::NET_BOOK_UPDATE_COMPLETE,
           TaveloEvent::NET_COVER_DOWNLOADED, TaveloEvent::NET_GET_EXPLANATIONS_CONTENT_COMPLETE,
@@ -44,15 +45,23 @@ TaveloConnection::TaveloConnection(QString host) : HOST(std::move(host)) {
 }
 
 void TaveloConnection::checkInternetConnection() {
-    _request.get(QUrl(HOST), [this](const HttpReply& reply) {
-        dispatchEvent(TaveloEvent(reply.failure ? TaveloEvent::NET_CONNECTION_NOT_AVAILABLE
-                                                : TaveloEvent::NET_CONNECTION_AVAILABLE));
-    });
+    _request.get(
+        QUrl(HOST),
+        [this](const HttpReply& reply) {
+            dispatchEvent(TaveloEvent(reply.failure ? TaveloEvent::NET_CONNECTION_NOT_AVAILABLE
+                                                    : TaveloEvent::NET_CONNECTION_AVAILABLE));
+        },
+        _checkSilence);
 }
 
 void TaveloConnection::login(const Credentials& credentials) {
     const FormFields query{{"username", credentials.user.toUtf8()}, {"password", credentials.password.toUtf8()}};
     _request.get(address("/api/authenticate", query), [this, credentials](const HttpReply& reply) {
+        // The service answers a wrong name or password with a status of the 400s. Any other failure, from a lost
+        // connection to a service that is down, says nothing about the password.
+        const bool hasAnswered = !reply.failure || reply.status / 100 == 4;
+        if (!hasAnswered)
+            return dispatchEvent(TaveloEvent(eventFor(*reply.failure)));
         const QString token = textOf(parseReply(reply.body)["token"]);
         if (token.isEmpty())
             return dispatchEvent(TaveloEvent(TaveloEvent::NET_INVALID_LOGIN));

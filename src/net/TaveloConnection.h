@@ -13,8 +13,9 @@ class TaveloConnection : public QObject, public EventDispatcher {
     Q_OBJECT
 
 public:
-    /// `host` is the base address of the service, without a closing slash.
-    explicit TaveloConnection(QString host);
+    /// `host` is the base address of the service, without a closing slash. The connection check gives up after
+    /// `checkSilence` without a byte; every other request after `HttpRequest::SILENCE_LIMIT`.
+    TaveloConnection(QString host, std::chrono::milliseconds checkSilence);
 
     /// How the body of every reply is read. Undefined for what is not JSON; a bare number or text is JSON too.
     static QJsonValue parseReply(const QByteArray& body);
@@ -22,7 +23,8 @@ public:
     bool isAuthenticated() const { return !_token.isEmpty(); }
 
     void checkInternetConnection();
-    /// A success stores the credentials as their choice says; a failure changes nothing.
+    /// A success stores the credentials as their choice says; a failure changes nothing. Only the service's refusal is
+    /// "netInvalidLogin"; a sign-in that cannot reach it fails as any other request does.
     void login(const Credentials& credentials);
     void logout();
 
@@ -55,6 +57,7 @@ private:
     void report(const HttpReply& reply, EventType result, Expectation isExpected);
 
     const QString HOST;
+    const std::chrono::milliseconds _checkSilence;
     QByteArray _token;
     HttpRequest _request;
     TaveloDownloader _downloader;

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 namespace tavelo {
 
 struct BuildSettings {
@@ -11,6 +13,9 @@ struct BuildSettings {
     QString portalUrl;
     QString termsOfUseUrl;
     QString youtubeUrl;
+    /// How long a request may go without a byte either way before it fails: the connection check, and all others.
+    std::chrono::milliseconds connectionCheckSilence;
+    std::chrono::milliseconds requestSilence;
 
     /// The settings that this program was built with.
     static BuildSettings configured();

@@ -10,7 +10,7 @@
 #include "popups/connection/InvalidLoginPopup.h"
 #include "popups/connection/LoginPopup.h"
 #include "popups/connection/NetworkErrorPopup.h"
-#include "support/ShelfTest.h"
+#include "support/ReadingTest.h"
 #include "theme/TaveloTheme.h"
 
 #include <QLineEdit>
@@ -172,6 +172,88 @@ TEST_F(SignIn, AFailedStepShowsTheNetworkMessageAndLeavesAShelfThatWorks) {
     proxy.restore();
     logOut();
     signIn();
+}
+
+TEST_F(SignIn, AServiceThatTakesTheConnectionAndSaysNothingStrandsNobody) {
+    using namespace std::chrono_literals;
+    build.connectionCheckSilence = 400ms;
+    build.requestSilence = 600ms;
+    signIn("pupil");
+    transfer("7");
+
+    // Without a connection the form signs in offline.
+    proxy.hold("^/$");
+    restart();
+    submit("pupil", "pupil123");
+    waitFor([] { return tile("7"); });
+    EXPECT_FALSE(find<LoginPopup>());
+
+    proxy.restore();
+    proxy.hold("index");
+    restart();
+    submit("pupil", "pupil123");
+    waitFor([] { return find<NetworkErrorPopup>(); });
+    EXPECT_FALSE(find<BookshelfLoadingPopup>());
+    pressButton("OK");
+    proxy.restore();
+    logOut();
+    signIn();
+}
+
+TEST_F(SignIn, ASignInThatDoesNotReachTheServiceGoesOnOfflineWithWhatWasTyped) {
+    using namespace std::chrono_literals;
+    build.requestSilence = 600ms;
+    restart();
+    signIn("pupil");
+    transfer("7");
+    logOut();
+
+    submit("pupil", "wrong");
+    waitFor([] { return find<InvalidLoginPopup>(); });
+    pressButton("OK");
+    EXPECT_FALSE(find<InvalidLoginPopup>());
+
+    for (const auto& [cut, rule] : {std::pair(&Proxy::cutShort, "authenticate"), {&Proxy::hold, "authenticate"}}) {
+        proxy.restore();
+        (proxy.*cut)(rule);
+        submit("pupil", "not what was stored");
+        waitFor([] { return find<NetworkErrorPopup>(); });
+        pressButton("OK");
+        EXPECT_TRUE(find<LoginPopup>());
+        EXPECT_FALSE(find<InvalidLoginPopup>());
+
+        submit("pupil", "pupil123");
+        waitFor([] { return tile("7") && find<NetworkErrorPopup>(); });
+        EXPECT_FALSE(find<LoginPopup>());
+        EXPECT_FALSE(find<InvalidLoginPopup>());
+        EXPECT_TRUE(findLabel("Endrit Gjoka"));
+        pressButton("OK");
+        logOut();
+    }
+}
+
+struct BackFromABook : ReadingTest {
+    BackFromABook() {
+        using namespace std::chrono_literals;
+        publisher.publish("7");
+        build.requestSilence = 600ms;
+        restart();
+        signIn("pupil");
+    }
+};
+
+TEST_F(BackFromABook, ASilentSignInThatDoesNotReachTheServiceShowsTheOfflineShelf) {
+    for (const auto cut : {&Proxy::cutShort, &Proxy::hold}) {
+        openBook("7");
+        proxy.restore();
+        (proxy.*cut)("authenticate");
+        goToShelf();
+        waitFor([] { return find<NetworkErrorPopup>(); });
+        EXPECT_FALSE(find<LoginPopup>());
+        EXPECT_FALSE(find<InvalidLoginPopup>());
+        EXPECT_TRUE(findLabel("Endrit Gjoka"));
+        pressButton("OK");
+    }
 }
 
 TEST_F(SignIn, LinksOpenInTheBrowserAndExitQuits) {

@@ -19,7 +19,7 @@ using E = TaveloEvent;
 struct Connection : RuntimeTest {
     Publisher publisher{path("publisher")};
     Proxy& proxy = publisher.proxy;
-    TaveloConnection connection{proxy.url()};
+    TaveloConnection connection{proxy.url(), settings().connectionCheckSilence};
     const QString books = inStorage("books");
 
     QStringList heard;
@@ -113,6 +113,33 @@ TEST_F(Connection, PasswordsAndTokensArriveUnchangedAndAreStoredOnlyByChoice) {
     connection.requestUserType();
     outcome();
     EXPECT_EQ(proxy.requests().last().target, "/api/usertype?token=x%2By%26z%3D%23");
+}
+
+TEST_F(Connection, OnlyTheServiceTurnsASignInAwayAndOneThatCannotReachItFailsAsAnyOther) {
+    using namespace std::chrono_literals;
+    HttpRequest::SILENCE_LIMIT = 300ms;
+    const std::tuple<const char*, std::function<void()>, QString> cases[] = {
+        {"cut short", [&] { proxy.cutShort("authenticate"); }, "netIoError"},
+        {"never answered", [&] { proxy.hold("authenticate"); }, "netIoError"},
+        {"a service that is down", [&] { proxy.answer("authenticate", R"({"error": "down"})", 503); }, "netIoError"},
+        {"refused", [&] { proxy.answer("authenticate", R"({"error": "no"})", 403); }, "netInvalidLogin"},
+    };
+    for (const auto& [what, failure, event] : cases) {
+        SCOPED_TRACE(what);
+        proxy.restore();
+        failure();
+        connection.login({"teacher", Publisher::passwordOf("teacher"), true});
+        EXPECT_EQ(outcome(), event);
+        EXPECT_FALSE(connection.isAuthenticated());
+        EXPECT_EQ(stored(), SecretStore::Items());
+    }
+    proxy.restore();
+    connection.login({"teacher", "wrong", true});
+    EXPECT_EQ(outcome(), "netInvalidLogin");
+    publisher.service.close();
+    connection.login({"teacher", Publisher::passwordOf("teacher"), true});
+    EXPECT_EQ(outcome(), "netIoError");
+    EXPECT_EQ(heard, QStringList());
 }
 
 TEST_F(Connection, NothingThatNeedsASignInIsSentWithoutOne) {

@@ -9,10 +9,10 @@ void ApplicationTest::launch() {
         Runtime::current().exit();
     _application.reset();
     desktop.exitStatus.reset();
-    BuildSettings build = settings();
-    build.host = host;
-    build.encryptionKey = encryptionKey;
-    _application.emplace(Tavelo::Environment{build, folders, desktop, WINDOW_OPTIONS});
+    BuildSettings settings = build;
+    settings.host = host;
+    settings.encryptionKey = encryptionKey;
+    _application.emplace(Tavelo::Environment{settings, folders, desktop, WINDOW_OPTIONS});
 }
 
 void ApplicationTest::start() {

@@ -61,6 +61,8 @@ protected:
     QString host = proxy.url();
     /// What the next start unscrambles the packages with.
     QByteArray encryptionKey = settings().encryptionKey;
+    /// The rest of what the next start is built with.
+    BuildSettings build = settings();
 
 private:
     std::optional<Tavelo> _application;

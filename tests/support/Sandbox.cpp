@@ -2,6 +2,7 @@
 
 #include "filesystem/Encrypt.h"
 #include "platform/system/Files.h"
+#include "platform/system/Http.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -58,6 +59,7 @@ bool RecordingDesktop::launch(const QUrl& url) {
 
 Sandbox::Sandbox() : folders{APPLICATION_DIR, path("storage"), path("config"), path("documents")} {
     Encrypt::ENCRYPTION_KEY = settings().encryptionKey;
+    HttpRequest::SILENCE_LIMIT = settings().requestSilence;
 }
 
 void Sandbox::killDuringWrite(const QString& path) {

@@ -40,12 +40,31 @@ HttpReply outcomeOf(QNetworkReply& reply) {
     const bool isWhole = reply.hasRawHeader("Content-Encoding") ||
                          reply.bytesAvailable() >= reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
     if (error == QNetworkReply::NoError && status / 100 == 2 && isWhole)
-        return {.body = reply.readAll()};
+        return {.body = reply.readAll(), .status = status};
 
     qCDebug(trace) << "A request has failed:" << error << "with the status" << status;
     const bool isInsecure =
         error == QNetworkReply::SslHandshakeFailedError || error == QNetworkReply::InsecureRedirectError;
-    return {.failure = isInsecure ? HttpReply::Failure::Security : HttpReply::Failure::Io};
+    return {.failure = isInsecure ? HttpReply::Failure::Security : HttpReply::Failure::Io, .status = status};
+}
+
+/// Without it, a service that takes the connection and then says nothing would keep the request for ever. Every byte
+/// that moves, either way, starts the count again, so a slow transfer that keeps going runs to its end.
+void endWhenSilent(QNetworkReply& reply, std::chrono::milliseconds limit) {
+    auto* silence = new QTimer(&reply);
+    silence->setSingleShot(true);
+    const auto restart = [silence] { silence->start(); };
+    QObject::connect(&reply, &QNetworkReply::metaDataChanged, silence, restart);
+    QObject::connect(&reply, &QNetworkReply::readyRead, silence, restart);
+    QObject::connect(&reply, &QNetworkReply::downloadProgress, silence, restart);
+    QObject::connect(&reply, &QNetworkReply::uploadProgress, silence, restart);
+    QObject::connect(&reply, &QNetworkReply::finished, silence, &QTimer::stop);
+    // The reply then finishes as cancelled, which is an `Io` failure.
+    QObject::connect(silence, &QTimer::timeout, &reply, [&reply, limit] {
+        qCDebug(trace) << "A request has been silent for" << limit.count() << "ms";
+        reply.abort();
+    });
+    silence->start(limit);
 }
 
 } // namespace
@@ -57,12 +76,12 @@ QByteArray encodeForm(const FormFields& fields) {
     return pairs.join('&');
 }
 
-void HttpRequest::get(const QUrl& url, Done done) {
-    send(url, std::nullopt, std::move(done));
+void HttpRequest::get(const QUrl& url, Done done, std::chrono::milliseconds silenceLimit) {
+    send(url, std::nullopt, std::move(done), silenceLimit);
 }
 
 void HttpRequest::post(const QUrl& url, const QByteArray& form, Done done) {
-    send(url, form, std::move(done));
+    send(url, form, std::move(done), SILENCE_LIMIT);
 }
 
 void HttpRequest::abort() {
@@ -75,7 +94,8 @@ void HttpRequest::abort() {
     running->deleteLater();
 }
 
-void HttpRequest::send(const QUrl& url, const std::optional<QByteArray>& form, Done done) {
+void HttpRequest::send(const QUrl& url, const std::optional<QByteArray>& form, Done done,
+                       std::chrono::milliseconds silenceLimit) {
     abort();
 
     // Qt would read "file:" and "qrc:" addresses just as readily.
@@ -95,6 +115,7 @@ void HttpRequest::send(const QUrl& url, const std::optional<QByteArray>& form, D
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     QNetworkReply* reply = form ? network().post(request, *form) : network().get(request);
     _running = reply;
+    endWhenSilent(*reply, silenceLimit);
     connect(reply, &QNetworkReply::finished, this, [this, reply, done = std::move(done)] {
         _running = nullptr;
         reply->deleteLater();

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -19,6 +20,8 @@ struct HttpReply {
 
     QByteArray body{};
     std::optional<Failure> failure{};
+    /// The HTTP status, or 0 where no reply came.
+    int status = 0;
 };
 
 /// The fields of a query or of a form, in their order.
@@ -29,10 +32,15 @@ QByteArray encodeForm(const FormFields& fields);
 
 /// One request at a time. A new one replaces the one that is running; that, like one that is aborted or whose object is
 /// destroyed, is never heard of again.
+///
+/// A request that neither receives nor sends a byte for a while fails as `Io`; one that keeps moving is never cut.
 class HttpRequest : public QObject {
     Q_OBJECT
 
 public:
+    /// How long a request may stay silent. Set at the start from the settings of the build.
+    static inline std::chrono::milliseconds SILENCE_LIMIT = std::chrono::seconds(30);
+
     /// Called once, and never before `get` or `post` has returned. It may start the next request or destroy this
     /// object.
     using Done = std::function<void(const HttpReply&)>;
@@ -40,13 +48,14 @@ public:
     using QObject::QObject;
     ~HttpRequest() override { abort(); }
 
-    void get(const QUrl& url, Done done);
+    void get(const QUrl& url, Done done, std::chrono::milliseconds silenceLimit = SILENCE_LIMIT);
     /// `form` comes from `encodeForm`.
     void post(const QUrl& url, const QByteArray& form, Done done);
     void abort();
 
 private:
-    void send(const QUrl& url, const std::optional<QByteArray>& form, Done done);
+    void send(const QUrl& url, const std::optional<QByteArray>& form, Done done,
+              std::chrono::milliseconds silenceLimit);
 
     /// The reply, or what stands in for it while a refusal is on its way.
     QPointer<QObject> _running;

@@ -23,7 +23,9 @@ constexpr qreal TITLE_BAR_HEIGHT = CELL;
 
 } // namespace
 
-BookshelfPopup::BookshelfPopup() : connection(Global::settings.host), _networkErrorPopup(make<NetworkErrorPopup>()) {
+BookshelfPopup::BookshelfPopup()
+    : connection(Global::settings.host, Global::settings.connectionCheckSilence),
+      _networkErrorPopup(make<NetworkErrorPopup>()) {
     addTileArea();
     addTop();
     _networkErrorPopup->setText(Localization::getWord("connection_download_no_connection"));

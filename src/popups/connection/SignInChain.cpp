@@ -27,6 +27,8 @@ SignInChain::SignInChain(DisplayObject& shelf, TaveloConnection& connection)
     _loginPopup->addEventListener(TaveloEvent::NET_LOGIN, this, &SignInChain::onLogin);
     connection.addEventListener(TaveloEvent::NET_AUTHENTICATED, this, &SignInChain::onAuthenticated);
     connection.addEventListener(TaveloEvent::NET_INVALID_LOGIN, this, &SignInChain::onInvalidLogin);
+    connection.addEventListener(TaveloEvent::NET_IO_ERROR, this, &SignInChain::onFailure);
+    connection.addEventListener(TaveloEvent::NET_SECURITY_ERROR, this, &SignInChain::onFailure);
     connection.addEventListener(TaveloEvent::NET_GET_EXPLANATIONS_INFO_BANNER, this, &SignInChain::onBanner);
     _banner->addEventListener(TaveloEvent::CANCEL, &connection, &TaveloConnection::requestUserType);
     connection.addEventListener(TaveloEvent::NET_GET_USER_TYPE, this, &SignInChain::onUserType);
@@ -36,11 +38,13 @@ SignInChain::SignInChain(DisplayObject& shelf, TaveloConnection& connection)
 
 void SignInChain::start(Manner manner) {
     _manner = manner;
+    _isSigningIn = false;
     removeLoadingIndicator();
     _connection.checkInternetConnection();
 }
 
 void SignInChain::logout() {
+    _isSigningIn = false;
     _current = {};
     setProfile({});
     _connection.logout();
@@ -56,7 +60,7 @@ void SignInChain::onConnectionChecked(const TaveloEvent& event) {
     if (_manner == Manner::ByForm)
         PopUpManager::addPopUp(_loginPopup, TaveloTheme::LOGIN_POPUP_OVERLAY_FACTORY);
     else if (_hasInternetConnection)
-        _connection.login(_current);
+        signIn();
     else
         emit signedInOffline(_current.user);
 }
@@ -65,9 +69,14 @@ void SignInChain::onLogin(const TaveloEvent& event) {
     _current = event.object<Credentials>();
     Global::BOOK_USER = _current.user;
     if (_hasInternetConnection)
-        _connection.login(_current);
+        signIn();
     else
         Credentials::readStored(this, std::bind_front(&SignInChain::signInOffline, this));
+}
+
+void SignInChain::signIn() {
+    _isSigningIn = true;
+    _connection.login(_current);
 }
 
 void SignInChain::signInOffline(const std::optional<Credentials>& stored) {
@@ -82,6 +91,7 @@ void SignInChain::signInOffline(const std::optional<Credentials>& stored) {
 }
 
 void SignInChain::onAuthenticated() {
+    _isSigningIn = false;
     _loginPopup->removeFromParent();
     if (_manner == Manner::Silently)
         _connection.requestUserType();
@@ -90,7 +100,18 @@ void SignInChain::onAuthenticated() {
 }
 
 void SignInChain::onInvalidLogin() {
+    _isSigningIn = false;
     PopUpManager::addPopUp(_invalidLoginPopup, TaveloTheme::DEFAULT_POPUP_OVERLAY_FACTORY);
+}
+
+void SignInChain::onFailure() {
+    // The service was there a moment ago, but the sign-in did not reach it: the user goes on as without a connection.
+    if (!std::exchange(_isSigningIn, false))
+        return;
+    if (_manner == Manner::Silently)
+        emit signedInOffline(_current.user);
+    else
+        Credentials::readStored(this, std::bind_front(&SignInChain::signInOffline, this));
 }
 
 void SignInChain::onBanner(const TaveloEvent& event) {

@@ -45,6 +45,8 @@ private:
     void signInOffline(const std::optional<Credentials>& stored);
     void onAuthenticated();
     void onInvalidLogin();
+    void onFailure();
+    void signIn();
     void onBanner(const TaveloEvent& event);
     void onUserType(const TaveloEvent& event);
     void onUserProfile(const TaveloEvent& event);
@@ -56,6 +58,8 @@ private:
     TaveloConnection& _connection;
     Manner _manner = Manner::ByForm;
     bool _hasInternetConnection = false;
+    /// While the service has the credentials and has not answered.
+    bool _isSigningIn = false;
     /// In memory only, from the form until the user logs out.
     Credentials _current;
     UserProfile _profile;

@@ -4,11 +4,14 @@
 #include "support/Sandbox.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
+#include <QTcpSocket>
+#include <QTimer>
 
 namespace tavelo::test {
 namespace {
@@ -71,6 +74,50 @@ struct Http : Sandbox {
     }
 };
 
+/// A service that takes its time: it reads a request at the pace it is given, and then sends one piece of its reply
+/// at each step, keeping the connection open after the last.
+class SlowService : public QTcpServer {
+public:
+    SlowService(std::chrono::milliseconds step, QByteArrayList pieces, qint64 bytesReadEachStep = 1 << 20)
+        : _step(step), _pieces(std::move(pieces)), _bytesReadEachStep(bytesReadEachStep) {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* client = nextPendingConnection())
+                serve(client);
+        });
+    }
+
+    QString url() const { return QString("http://127.0.0.1:%1/").arg(serverPort()); }
+
+private:
+    void serve(QTcpSocket* client) {
+        client->setReadBufferSize(_bytesReadEachStep);
+        auto* pace = new QTimer(client);
+        connect(pace, &QTimer::timeout, client, [this, client, head = QByteArray(), body = -1LL, sent = 0]() mutable {
+            const QByteArray bytes = client->read(_bytesReadEachStep);
+            if (body < 0) {
+                head += bytes;
+                if (const qsizetype end = head.indexOf("\r\n\r\n"); end >= 0)
+                    body = head.size() - end - 4 - contentLength(head.first(end));
+            } else {
+                body += bytes.size();
+            }
+            if (body >= 0 && sent < _pieces.size())
+                client->write(_pieces[sent++]);
+        });
+        pace->start(_step);
+    }
+
+    static qint64 contentLength(const QByteArray& head) {
+        static const QRegularExpression LENGTH(R"(content-length: (\d+))", QRegularExpression::CaseInsensitiveOption);
+        return LENGTH.match(head).captured(1).toLongLong();
+    }
+
+    std::chrono::milliseconds _step;
+    QByteArrayList _pieces;
+    qint64 _bytesReadEachStep;
+};
+
 TEST_F(Http, ACertificateThatNobodyVouchesForIsASecurityFailure) {
     ASSERT_EQ(
         QProcess::execute("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-noenc",
@@ -108,6 +155,51 @@ TEST_F(Http, NoRedirectLeadsToALocalFileAndNoLogSeesAnAddress) {
     QLoggingCategory::setFilterRules({});
     EXPECT_TRUE(log.contains("A request has failed"));
     EXPECT_FALSE(log.contains("sesame"));
+}
+
+TEST_F(Http, OnlySilenceEndsARequestHoweverLongItTakes) {
+    using namespace std::chrono_literals;
+    constexpr auto LIMIT = 1s;
+    HttpRequest::SILENCE_LIMIT = LIMIT;
+    const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\n";
+    const QByteArray body = "twelve bytes";
+    QByteArrayList trickle{head};
+    for (qsizetype at = 0; at < body.size(); at += 2)
+        trickle.append(body.sliced(at, 2));
+
+    struct Case {
+        const char* what;
+        SlowService service;
+        QByteArray upload{};
+        std::optional<HttpReply::Failure> failure = HttpReply::Failure::Io;
+    } cases[] = {
+        {"takes the connection and says nothing", {100ms, {}}},
+        {"stops in the middle of the body", {100ms, {head, "twelve"}}},
+        {"sends two bytes every 400 ms", {400ms, trickle}, {}, std::nullopt},
+        // What the two sides' buffers hold when the last byte has left drains in a tenth of the whole.
+        {"reads an upload of 100 MB at 40 MB a second",
+         {25ms, {head + body}, 1 << 20},
+         QByteArray(100 << 20, 'x'),
+         std::nullopt},
+    };
+    for (Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        HttpRequest request;
+        std::optional<HttpReply> result;
+        const auto done = [&](const HttpReply& reply) { result = reply; };
+        QElapsedTimer clock;
+        clock.start();
+        if (each.upload.isEmpty())
+            request.get(each.service.url(), done);
+        else
+            request.post(each.service.url(), each.upload, done);
+        waitFor([&] { return result.has_value(); });
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->failure, each.failure);
+        EXPECT_EQ(result->body, each.failure ? QByteArray() : body);
+        // A timer may ring a twentieth early.
+        EXPECT_GT(std::chrono::milliseconds(clock.elapsed()), LIMIT * 0.9);
+    }
 }
 
 } // namespace
