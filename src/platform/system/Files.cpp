@@ -4,7 +4,6 @@
 
 #include <QDirIterator>
 #include <QMimeDatabase>
-#include <QSaveFile>
 #include <QSet>
 
 #include <fcntl.h>
@@ -77,17 +76,42 @@ Result<QByteArray> read(const QString& path, qint64 maxSize) {
 }
 
 Status write(const QString& path, const QByteArray& bytes, Access access) {
-    const QString folder = QFileInfo(path).absolutePath();
+    Writer writer(path, access);
+    if (Status written = writer.append(bytes); !written)
+        return written;
+    return writer.commit();
+}
+
+Status Writer::append(QByteArrayView bytes) {
+    if (!_failure && !_file) {
+        if (Status opened = open(); !opened)
+            _failure = opened.error();
+    }
+    if (!_failure && _file->write(bytes.data(), bytes.size()) != bytes.size())
+        _failure = failure(_path, _file->errorString());
+    if (_failure)
+        return *_failure;
+    return {};
+}
+
+Status Writer::commit() {
+    if (Status opened = append({}); !opened)
+        return opened;
+    // Small writes are buffered, and `commit` does not notice when the buffer cannot be written out.
+    if (!_file->flush() || !_file->commit())
+        return *(_failure = failure(_path, _file->errorString()));
+    syncFolder(QFileInfo(_path).absolutePath());
+    return {};
+}
+
+Status Writer::open() {
+    const QString folder = QFileInfo(_path).absolutePath();
     if (!QDir().mkpath(folder))
         return failure(folder, "the folder cannot be made");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        (access == Access::OwnerOnly && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)))
-        return failure(path, file.errorString());
-    // Small writes are buffered, and `commit` does not notice when the buffer cannot be written out.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        return failure(path, file.errorString());
-    syncFolder(folder);
+    _file = std::make_unique<QSaveFile>(_path);
+    if (!_file->open(QIODevice::WriteOnly) ||
+        (_access == Access::OwnerOnly && !_file->setPermissions(QFile::ReadOwner | QFile::WriteOwner)))
+        return failure(_path, _file->errorString());
     return {};
 }
 

@@ -3,6 +3,8 @@
 
 #include "platform/system/Result.h"
 
+#include <QSaveFile>
+
 #include <limits>
 #include <optional>
 
@@ -18,6 +20,25 @@ enum class Access { Usual, OwnerOnly };
 /// The only way a file gets written: to a temporary file, synced, then renamed. After a failure or a crash the old file
 /// is still whole. Missing folders are made.
 Status write(const QString& path, const QByteArray& bytes, Access access = Access::Usual);
+
+/// `write` in pieces, for what is too large to hold whole: nothing is under `path` until `commit` has succeeded, and a
+/// writer that goes without it leaves no trace. It may move between threads, but is used by one at a time.
+class Writer {
+public:
+    explicit Writer(QString path, Access access = Access::Usual) : _path(std::move(path)), _access(access) {}
+
+    /// The first failure stays, and the pieces after it are dropped.
+    Status append(QByteArrayView bytes);
+    Status commit();
+
+private:
+    Status open();
+
+    QString _path;
+    Access _access;
+    std::unique_ptr<QSaveFile> _file;
+    std::optional<Error> _failure;
+};
 
 /// Moves every file under `from` to its place under `to`, replacing what is there, and removes `from`. The file at the
 /// relative path `last` moves only once all the others are safely on the disk. Once it has begun, a move that is killed

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <functional>
@@ -19,6 +20,16 @@ struct HttpReply {
 
     QByteArray body{};
     std::optional<Failure> failure{};
+    qint64 size = 0; ///< Of the body, also of one that went to a file.
+};
+
+/// Where a body goes that is written to a file as it arrives, by the door of `files::Writer`.
+struct BodyFile {
+    QString path;
+    /// Does the writing, in its order with the other work that was given to it.
+    QThreadPool* disk = nullptr;
+    /// Changes each piece on its way; `offset` is where the piece begins in the body.
+    std::function<void(QByteArray& piece, qint64 offset)> change{};
 };
 
 /// The fields of a query or of a form, in their order.
@@ -37,19 +48,35 @@ public:
     /// object.
     using Done = std::function<void(const HttpReply&)>;
 
+    /// A body that is read into memory and is longer fails as `Io`: nothing that is read so is any larger.
+    static constexpr qint64 MAX_BODY_BYTES = 8 << 20;
+
     using QObject::QObject;
     ~HttpRequest() override { abort(); }
 
     void get(const QUrl& url, Done done);
+    /// The body goes to `file` piece by piece, and the reply's is empty. The file is there once `done` hears success.
+    void get(const QUrl& url, BodyFile file, Done done);
     /// `form` comes from `encodeForm`.
     void post(const QUrl& url, const QByteArray& form, Done done);
+    /// The same with a form that the file at `formPath` holds, read piece by piece as it is sent.
+    void postFile(const QUrl& url, const QString& formPath, Done done);
     void abort();
 
 private:
-    void send(const QUrl& url, const std::optional<QByteArray>& form, Done done);
+    /// What is sent: nothing, a form, or the file that holds one.
+    struct Upload {
+        std::optional<QByteArray> form;
+        QString formPath;
+    };
+
+    void send(const QUrl& url, const Upload& upload, std::optional<BodyFile> file, Done done);
+    void refuse(Done done);
 
     /// The reply, or what stands in for it while a refusal is on its way.
     QPointer<QObject> _running;
+    /// What takes the reply's body to its file, if it goes to one.
+    QPointer<QObject> _bodyWriter;
 };
 
 } // namespace tavelo
