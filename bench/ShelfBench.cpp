@@ -6,6 +6,7 @@
 #include "popups/connection/BookDownloadUpdateProgressPopup.h"
 #include "popups/connection/LoginPopup.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -44,13 +45,15 @@ struct Shelf : Reader {
     /// because the service holds an upload in memory whole.
     void UploadOf300MBDocument(benchmark::State& state) {
         constexpr qint64 MEGABYTES = 300;
+        restart();
         writeLargeFile(path("document.pdf"), MEGABYTES);
+        bool isSent = false;
         QTcpServer sink;
         sink.listen(QHostAddress::LocalHost);
-        QObject::connect(&sink, &QTcpServer::newConnection, &sink, [&sink] {
+        QObject::connect(&sink, &QTcpServer::newConnection, &sink, [&sink, &isSent] {
             QTcpSocket* client = sink.nextPendingConnection();
             QObject::connect(client, &QTcpSocket::readyRead, client,
-                             [client, head = QByteArray(), remaining = std::optional<qint64>()]() mutable {
+                             [&isSent, client, head = QByteArray(), remaining = std::optional<qint64>()]() mutable {
                                  const QByteArray bytes = client->readAll();
                                  if (!remaining) {
                                      head += bytes;
@@ -63,20 +66,23 @@ struct Shelf : Reader {
                                  } else {
                                      *remaining -= bytes.size();
                                  }
-                                 if (*remaining <= 0)
+                                 if (*remaining <= 0) {
                                      client->write("HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n{\"id\":1}");
+                                     isSent = true;
+                                 }
                              });
         });
         TaveloConnection connection(QString("http://127.0.0.1:%1").arg(sink.serverPort()));
-        bool isSent = false;
-        connection.addEventListener(TaveloEvent::NET_UPLOAD_EXPLANATIONS, &connection, [&] { isSent = true; });
+        // The connection does not pass on the end of an upload, so the listener tells it.
+        bool hasFailed = false;
+        connection.addEventListener(TaveloEvent::NET_IO_ERROR, &connection, [&] { hasFailed = true; });
 
         const double before = residentMegabytes();
         double peak = before;
         for ([[maybe_unused]] auto iteration : state) {
             state.SetIterationTime(timeOf([&] {
                 connection.uploadExplanationsForBook({"1", "Large", "", "me"}, {path("document.pdf")});
-                for (QDeadlineTimer limit(std::chrono::minutes(2)); !isSent && !limit.hasExpired();) {
+                for (QDeadlineTimer limit(std::chrono::minutes(2)); !isSent && !hasFailed && !limit.hasExpired();) {
                     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
                     peak = std::max(peak, residentMegabytes());
                 }
