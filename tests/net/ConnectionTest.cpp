@@ -294,7 +294,7 @@ TEST_F(Connection, AnUpdateThatCannotBeMovedInKeepsTheOldVersionNumber) {
 
 TEST_F(Connection, AnExplanationMakesTheRoundTripWholeOrNotAtAll) {
     writeFile(inStorage("upload..form-x"), "left by a kill");
-    TaveloConnection{proxy.url()};
+    const TaveloConnection nextStart(proxy.url());
     EXPECT_FALSE(QFile::exists(inStorage("upload..form-x")));
     publisher.publish("7");
     signIn();

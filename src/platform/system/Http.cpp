@@ -168,8 +168,6 @@ void HttpRequest::abort() {
     if (!running)
         return;
     running->disconnect(this);
-    // What it has on its way to the disk must not report to the next request.
-    delete _bodyWriter;
     if (auto* reply = qobject_cast<QNetworkReply*>(running))
         reply->abort();
     running->deleteLater();
@@ -181,19 +179,19 @@ void HttpRequest::send(const QUrl& url, const Upload& upload, std::optional<Body
     // Qt would read "file:" and "qrc:" addresses just as readily.
     if (url.scheme() != "http" && url.scheme() != "https")
         return refuse(std::move(done));
-    auto form = std::make_unique<QFile>(upload.formPath);
-    if (!upload.formPath.isEmpty() && !form->open(QIODevice::ReadOnly)) {
-        qCWarning(trace).noquote() << "A form cannot be sent -" << form->errorString();
-        return refuse(std::move(done));
-    }
 
     QNetworkRequest request(url);
-    if (upload.form || form->isOpen())
+    if (upload.form || !upload.formPath.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     QNetworkReply* reply = nullptr;
     if (upload.form) {
         reply = network().post(request, *upload.form);
-    } else if (form->isOpen()) {
+    } else if (!upload.formPath.isEmpty()) {
+        auto form = std::make_unique<QFile>(upload.formPath);
+        if (!form->open(QIODevice::ReadOnly)) {
+            qCWarning(trace).noquote() << "A form cannot be sent -" << form->errorString();
+            return refuse(std::move(done));
+        }
         request.setHeader(QNetworkRequest::ContentLengthHeader, form->size());
         reply = network().post(request, form.get());
         form.release()->setParent(reply);
@@ -202,16 +200,18 @@ void HttpRequest::send(const QUrl& url, const Upload& upload, std::optional<Body
     }
     _running = reply;
 
-    const auto end = [this, reply, done = std::move(done)](const HttpReply& outcome) {
-        _running = nullptr;
-        reply->disconnect(this);
+    // Work on the disk that was under way when the request was aborted, or this destroyed, may still report.
+    const auto end = [self = QPointer(this), reply, done = std::move(done)](const HttpReply& outcome) {
+        if (!self || self->_running != reply)
+            return;
+        self->_running = nullptr;
+        reply->disconnect(self);
         reply->abort();
         reply->deleteLater();
         done(outcome);
     };
     if (file) {
         auto* writer = new BodyWriter(*reply, std::move(*file), end);
-        _bodyWriter = writer;
         connect(reply, &QNetworkReply::readyRead, this, [writer] { writer->takeWhatHasArrived(); });
         connect(reply, &QNetworkReply::finished, this, [writer] { writer->onFinished(); });
         return;

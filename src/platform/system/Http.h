@@ -75,8 +75,6 @@ private:
 
     /// The reply, or what stands in for it while a refusal is on its way.
     QPointer<QObject> _running;
-    /// What takes the reply's body to its file, if it goes to one.
-    QPointer<QObject> _bodyWriter;
 };
 
 } // namespace tavelo
