@@ -14,7 +14,9 @@ namespace tavelo {
 
 struct HttpReply {
     enum class Failure {
-        Io,       ///< No connection, an error status, a body cut short, or an address that is not a web address.
+        /// No connection, an error status, a body cut short or too long, a file that cannot be written or read, or an
+        /// address that is not a web address.
+        Io,
         Security, ///< The other side could not prove who it is, or tried to lead away from an encrypted connection.
     };
 
