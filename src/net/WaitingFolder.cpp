@@ -14,10 +14,6 @@ constexpr QLatin1String SUFFIX{"..new"};
 
 WaitingFolder::WaitingFolder(const QString& destination) : _destination(destination), _path(destination + SUFFIX) {}
 
-void WaitingFolder::remove() const {
-    QDir(_path).removeRecursively();
-}
-
 Status WaitingFolder::moveIn(const QString& last) const {
     return files::moveAll(_path, _destination, last);
 }

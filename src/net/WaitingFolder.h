@@ -12,10 +12,7 @@ public:
     explicit WaitingFolder(const QString& destination);
 
     const QString& path() const { return _path; }
-    const QString& destination() const { return _destination; }
 
-    /// Removes it with all that it holds.
-    void remove() const;
     /// Moves every file in, the one at the relative path `last` after all the others, and then removes it.
     Status moveIn(const QString& last) const;
 
