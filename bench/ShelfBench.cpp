@@ -1,10 +1,16 @@
-// The start, and a large download.
+// The start, large downloads, and a large upload.
 
 #include "Reader.h"
+#include "events/TaveloEvent.h"
+#include "net/TaveloConnection.h"
 #include "popups/connection/BookDownloadUpdateProgressPopup.h"
 #include "popups/connection/LoginPopup.h"
 
+#include <QCoreApplication>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 namespace tavelo::bench {
 namespace {
@@ -25,8 +31,86 @@ struct Shelf : Reader {
         const QByteArray bytes(500 * 1024 * 1024 / FILES, 'x');
         for (int i = 0; i < FILES; ++i)
             writeFile(publisher.library.packageFolder("1", "1.0.0") + QString("/files/%1.bin").arg(i), bytes);
-        publisher.publish("1");
+        download(state);
+    }
 
+    /// A file goes to the disk as it arrives, and never sits in memory whole.
+    void DownloadOf1GBFile(benchmark::State& state) {
+        writeLargeFile(publisher.library.packageFolder("1", "1.0.0") + "/files/large.bin", 1024);
+        download(state);
+        state.counters["budget_MB"] = MEMORY_BUDGET_MB;
+    }
+
+    /// The form is put together on the disk and sent from there. It goes to a listener that only counts its bytes,
+    /// because the service holds an upload in memory whole.
+    void UploadOf300MBDocument(benchmark::State& state) {
+        constexpr qint64 MEGABYTES = 300;
+        restart();
+        writeLargeFile(path("document.pdf"), MEGABYTES);
+        bool isSent = false;
+        QTcpServer sink;
+        sink.listen(QHostAddress::LocalHost);
+        QObject::connect(&sink, &QTcpServer::newConnection, &sink, [&sink, &isSent] {
+            QTcpSocket* client = sink.nextPendingConnection();
+            QObject::connect(client, &QTcpSocket::readyRead, client,
+                             [&isSent, client, head = QByteArray(), remaining = std::optional<qint64>()]() mutable {
+                                 const QByteArray bytes = client->readAll();
+                                 if (!remaining) {
+                                     head += bytes;
+                                     static const QRegularExpression LENGTH(R"(content-length: (\d+))",
+                                                                            QRegularExpression::CaseInsensitiveOption);
+                                     const qsizetype end = head.indexOf("\r\n\r\n");
+                                     if (end < 0)
+                                         return;
+                                     remaining = LENGTH.match(head).captured(1).toLongLong() - (head.size() - end - 4);
+                                 } else {
+                                     *remaining -= bytes.size();
+                                 }
+                                 if (*remaining <= 0) {
+                                     client->write("HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n{\"id\":1}");
+                                     isSent = true;
+                                 }
+                             });
+        });
+        // It makes no connection check, whose limit therefore does not matter.
+        TaveloConnection connection(QString("http://127.0.0.1:%1").arg(sink.serverPort()), std::chrono::seconds(10));
+        // The connection does not pass on the end of an upload, so the listener tells it.
+        bool hasFailed = false;
+        connection.addEventListener(TaveloEvent::NET_IO_ERROR, &connection, [&] { hasFailed = true; });
+
+        const double before = residentMegabytes();
+        double peak = before;
+        for ([[maybe_unused]] auto iteration : state) {
+            state.SetIterationTime(timeOf([&] {
+                connection.uploadExplanationsForBook({"1", "Large", "", "me"}, {path("document.pdf")});
+                for (QDeadlineTimer limit(std::chrono::minutes(2)); !isSent && !hasFailed && !limit.hasExpired();) {
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                    peak = std::max(peak, residentMegabytes());
+                }
+            }));
+        }
+        if (!isSent)
+            state.SkipWithError("the upload has failed");
+        state.counters["growth_MB"] = peak - before;
+        state.counters["budget_MB"] = MEMORY_BUDGET_MB;
+    }
+
+private:
+    static constexpr double MEMORY_BUDGET_MB = 64;
+
+    /// Without ever holding it whole.
+    void writeLargeFile(const QString& file, qint64 megabytes) {
+        QDir().mkpath(QFileInfo(file).path());
+        QFile large(file);
+        ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+        const QByteArray piece(1 << 20, 'x');
+        for (qint64 i = 0; i < megabytes; ++i)
+            ASSERT_EQ(large.write(piece), piece.size());
+    }
+
+    /// Of book "1" as it is published, with its longest pause and the growth of memory on the way.
+    void download(benchmark::State& state) {
+        publisher.publish("1");
         QProcess service;
         service.start(SERVICE, {path("publisher/library"), publisher.stateFolder});
         service.waitForReadyRead();
@@ -58,6 +142,8 @@ struct Shelf : Reader {
 
 READER_BENCHMARK(Shelf, StartToSignInForm, 10);
 READER_BENCHMARK(Shelf, Download2000FilesOf500MB, 1);
+READER_BENCHMARK(Shelf, DownloadOf1GBFile, 1);
+READER_BENCHMARK(Shelf, UploadOf300MBDocument, 1);
 
 } // namespace
 } // namespace tavelo::bench

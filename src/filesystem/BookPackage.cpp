@@ -10,13 +10,17 @@
 namespace tavelo {
 namespace {
 
-constexpr QLatin1String MARKER_FILE{"download.bom"};
 constexpr QLatin1String STORAGE_SCHEME{"app-storage:/"};
 
 } // namespace
 
 QString BookPackage::booksFolder() {
     return Runtime::current().folders().storage + "/books";
+}
+
+bool BookPackage::isOwnFile(const QString& path) {
+    const QString file = QDir::cleanPath(path);
+    return file == MARKER_FILE || file == COVER_FILE;
 }
 
 bool BookPackage::isComplete() const {

@@ -11,6 +11,11 @@ class BookPackage {
 public:
     static constexpr QLatin1String DESCRIPTION_FILE{"book.xml"};
     static constexpr QLatin1String COVER_FILE{"cover.jpg"};
+    /// Its presence says that every file of the package is there.
+    static constexpr QLatin1String MARKER_FILE{"download.bom"};
+
+    /// Whether the reader writes the file at `path`, relative to the package's folder, itself: no package may bring it.
+    static bool isOwnFile(const QString& path);
 
     /// `id` is a plain name.
     explicit BookPackage(const QString& id) : _path("books/" + id) {}

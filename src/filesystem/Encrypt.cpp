@@ -18,6 +18,11 @@ QByteArray Encrypt::encodeByteArray(QByteArray inputBuffer, const QByteArray& ke
     return inputBuffer;
 }
 
+void Encrypt::encodePiece(QByteArray& piece, qint64 offset, const QByteArray& key) {
+    const qsizetype turn = qsizetype(offset % key.size());
+    piece = encodeByteArray(std::move(piece), key.sliced(turn) + key.first(turn));
+}
+
 Status Encrypt::encodeFile(const QString& inputFile, const QString& outputFile) {
     const Result<QByteArray> scrambled = readEncryptedFile(inputFile);
     return scrambled ? files::write(outputFile, *scrambled) : scrambled.error();

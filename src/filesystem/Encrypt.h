@@ -15,6 +15,8 @@ public:
     static inline QByteArray ENCRYPTION_KEY;
 
     static QByteArray encodeByteArray(QByteArray inputBuffer, const QByteArray& key = ENCRYPTION_KEY);
+    /// The same for a piece of a larger whole that begins at `offset` in it.
+    static void encodePiece(QByteArray& piece, qint64 offset, const QByteArray& key = ENCRYPTION_KEY);
     static QByteArray decodeByteArray(QByteArray inputBuffer, const QByteArray& key = ENCRYPTION_KEY) {
         return encodeByteArray(std::move(inputBuffer), key);
     }

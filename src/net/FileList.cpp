@@ -1,5 +1,6 @@
 #include "net/FileList.h"
 
+#include "filesystem/BookPackage.h"
 #include "filesystem/FileBrowser.h"
 #include "net/TaveloDownloader.h"
 #include "platform/system/Files.h"
@@ -30,6 +31,8 @@ Result<FileList> unlessEmpty(FileList files) {
     return files;
 }
 
+const Error TOO_LONG{"the list names more files than any book has"};
+
 } // namespace
 
 Result<FileList> readPackageList(const QByteArray& reply, const QString& id,
@@ -54,6 +57,11 @@ Result<FileList> readPackageList(const QByteArray& reply, const QString& id,
             const QString path = withoutVersion(entry["local_path"].toString());
             if (!path.startsWith(id + '/'))
                 return Error{"the list names a file outside the book"};
+            // A marker that came first would call the book complete while its other files are still missing.
+            if (BookPackage::isOwnFile(path.mid(id.size() + 1)))
+                return Error{"the list names a file that the reader writes itself"};
+            if (files.size() == MAX_LISTED_FILES)
+                return TOO_LONG;
             files.append({QUrl(entry["url"].toString()), path.mid(id.size() + 1)});
         }
     }
@@ -71,6 +79,8 @@ Result<FileList> readExplanationList(const QJsonObject& content) {
         const QString name = QUrl::fromPercentEncoding(path.section(separator, -1).toUtf8());
         if (!path.contains(separator) || !files::isPlainName(name))
             return Error{"the list holds an address that names no file"};
+        if (files.size() == MAX_LISTED_FILES)
+            return TOO_LONG;
         files.append({url, FileBrowser::isSystemDataFile(name) ? name : "files/" + name});
     }
     return unlessEmpty(std::move(files));

@@ -17,8 +17,12 @@ struct RemoteFile {
 
 using FileList = QList<RemoteFile>;
 
+/// More than any book has. A longer list is refused before anything is fetched.
+constexpr qsizetype MAX_LISTED_FILES = 100'000;
+
 /// The files of the `wanted` versions of book `id`, oldest version first, so that newer files replace older ones. A
-/// refusal, a list without files and a file of another book are errors.
+/// refusal, a list without files or with too many, a file of another book and one that the reader writes itself are
+/// errors.
 Result<FileList> readPackageList(const QByteArray& reply, const QString& id,
                                  const std::function<bool(const QString&)>& wanted);
 

@@ -5,50 +5,76 @@
 #include "filesystem/BookPackage.h"
 #include "filesystem/Encrypt.h"
 #include "filesystem/FileBrowser.h"
+#include "net/WaitingFolder.h"
 #include "platform/system/Background.h"
 #include "platform/system/Runtime.h"
 #include "platform/system/Trace.h"
 
 #include <QDir>
 #include <QJsonDocument>
+#include <QTemporaryFile>
 
 #include <compare>
 
 namespace tavelo {
 namespace {
 
-/// Ends the name of the folder in which files wait to be moved in. No book's id can hold the two dots.
-constexpr QLatin1String WAITING_SUFFIX{"..new"};
+/// Where a file of a transfer goes, and the bytes of the file that it replaces, be it one that waits or one in the
+/// destination.
+struct Target {
+    QString file;
+    qint64 replaced = 0;
+};
 
-/// Gives the bytes by which `destination` has grown, or will have once the file is moved in.
-Result<qint64> storeFile(const QString& folder, const QString& destination, const QString& path,
-                         const QByteArray& bytes) {
+Result<Target> targetOf(const QString& folder, const QString& destination, const QString& path) {
     const std::optional<QString> file = files::resolveInside(folder, path);
     const std::optional<QString> installed = files::resolveInside(destination, path);
     if (!file || !installed)
         return Error{path + ": not a path inside its folder"};
-    const qint64 replaced = QFileInfo(QFile::exists(*file) ? *file : *installed).size();
-    if (const Status written = files::write(*file, bytes); !written)
-        return written.error();
-    return bytes.size() - replaced;
+    return Target{*file, QFileInfo(QFile::exists(*file) ? *file : *installed).size()};
 }
 
-Result<QByteArray> uploadForm(const UploadOptions& options, const QStringList& paths) {
-    FormFields fields{
-        {"book_id", options.book_id.toUtf8()},
-        {"title", options.title.toUtf8()},
-        {"description", options.description.toUtf8()},
-        {"sharing", options.sharing.toUtf8()},
+/// Base64 from each three bytes gives four, so pieces of whole triples join up.
+constexpr qint64 FORM_PIECE_BYTES = 3 << 16;
+
+/// The form of `encodeForm`, with each file read, encoded and written a piece at a time.
+Status writeUploadForm(const QString& formPath, const UploadOptions& options, const QStringList& paths) {
+    files::Writer form(formPath, files::Access::OwnerOnly);
+    QByteArray separator;
+    const auto field = [&](const QByteArray& name, const QByteArray& value = {}) {
+        return form.append(std::exchange(separator, "&") + name.toPercentEncoding() + '=' + value.toPercentEncoding());
     };
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        const Result<QByteArray> bytes = files::read(paths[i]);
-        if (!bytes)
-            return bytes.error();
-        const QByteArray prefix = "file_" + QByteArray::number(i + 1);
-        fields.append({prefix + "_name", QFileInfo(paths[i]).fileName().toUtf8()});
-        fields.append({prefix + "_binary", bytes->toBase64()});
+    Status written = field("book_id", options.book_id.toUtf8());
+    for (const auto& [name, value] :
+         {std::pair{"title", &options.title}, {"description", &options.description}, {"sharing", &options.sharing}}) {
+        if (written)
+            written = field(name, value->toUtf8());
     }
-    return encodeForm(fields);
+    for (qsizetype i = 0; written && i < paths.size(); ++i) {
+        QFile file(paths[i]);
+        if (!file.open(QIODevice::ReadOnly))
+            return Error{paths[i] + ": " + file.errorString()};
+        const QByteArray prefix = "file_" + QByteArray::number(i + 1);
+        written = field(prefix + "_name", QFileInfo(paths[i]).fileName().toUtf8());
+        if (written)
+            written = field(prefix + "_binary");
+        while (written && !file.atEnd()) {
+            QByteArray piece = file.read(FORM_PIECE_BYTES);
+            while (piece.size() % 3 != 0 && !file.atEnd() && file.error() == QFile::NoError)
+                piece += file.read(3 - piece.size() % 3);
+            if (file.error() != QFile::NoError)
+                return Error{paths[i] + ": " + file.errorString()};
+            written = form.append(piece.toBase64().toPercentEncoding());
+        }
+    }
+    return written ? form.commit() : written;
+}
+
+/// Forms on their way out. No user's folder can hold the two dots.
+constexpr QLatin1String FORM_PREFIX{"upload..form-"};
+
+QString storageFolder() {
+    return Runtime::current().folders().storage;
 }
 
 } // namespace
@@ -59,29 +85,34 @@ EventType eventFor(HttpReply::Failure failure) {
 
 /// Whatever is under way for a transfer, on the network or on the disk, reports to nobody once this has gone.
 struct TaveloDownloader::Transfer : HttpRequest {
-    Kind kind = Kind::Download;
+    Transfer(Kind kind, EventType completion) : kind(kind), completion(completion) {}
+
+    const Kind kind;
+    /// What is raised once all files are where they belong.
+    const EventType completion;
     QString destination;
-    QString folder; ///< Where the files are written: the destination, or a folder in which they wait.
+    /// Where the files wait, when the destination is to change only once all are there.
+    std::optional<WaitingFolder> waiting;
+    /// Whether the folder holds only what this transfer brings, so that it goes when the transfer is given up.
+    bool ownsFolder = false;
     FileList files;
     qsizetype index = 0;
     qint64 growth = 0;
 
+    /// Where the files are written.
+    QString folder() const { return waiting ? waiting->path() : destination; }
     /// From then on it is too late to cancel.
     bool hasAllFiles() const { return index > 0 && index == files.size(); }
-
-    EventType completion() const {
-        constexpr EventType BY_KIND[] = {TaveloEvent::NET_BOOK_COMPLETE, TaveloEvent::NET_BOOK_UPDATE_COMPLETE,
-                                         TaveloEvent::NET_COVER_DOWNLOADED,
-                                         TaveloEvent::NET_GET_EXPLANATIONS_CONTENT_COMPLETE};
-        return BY_KIND[int(kind)];
-    }
 };
 
 TaveloDownloader::TaveloDownloader() {
     _disk.setMaxThreadCount(1);
     files::removeUnfinishedWrites(Runtime::current().folders().storage);
     // An update that was killed while its files went in must end before anybody reads the book.
-    files::finishMoves(BookPackage::booksFolder(), BookPackage::DESCRIPTION_FILE);
+    WaitingFolder::recover(BookPackage::booksFolder(), BookPackage::DESCRIPTION_FILE);
+    const QDir storage(storageFolder());
+    for (const QString& form : storage.entryList({FORM_PREFIX + '*'}, QDir::Files | QDir::Hidden))
+        QFile::remove(storage.filePath(form));
 }
 
 TaveloDownloader::~TaveloDownloader() = default;
@@ -98,14 +129,14 @@ int TaveloDownloader::compareVersions(const QString& a, const QString& b) {
 
 void TaveloDownloader::downloadBook(const QUrl& url, const QString& folder, const QString& id) {
     _booksFolder = folder;
-    if (begin(Kind::Download, folder, id))
+    if (begin(Kind::Download, TaveloEvent::NET_BOOK_COMPLETE, folder, id))
         fetchPackageList(url, id, [](const QString&) { return true; });
 }
 
 void TaveloDownloader::updateBookToVersion(const QUrl& url, const QString& folder, const QString& id,
                                            const QString& version, const QString& last_version) {
     _booksFolder = folder;
-    if (begin(Kind::Update, folder, id)) {
+    if (begin(Kind::Update, TaveloEvent::NET_BOOK_UPDATE_COMPLETE, folder, id)) {
         fetchPackageList(url, id, [=](const QString& listed) {
             return compareVersions(listed, version) > 0 && compareVersions(listed, last_version) <= 0;
         });
@@ -119,13 +150,13 @@ void TaveloDownloader::cancelBook() {
 }
 
 void TaveloDownloader::downloadAndSaveBookCover(const QUrl& url, const QString& id) {
-    if (begin(Kind::Cover, _booksFolder, id))
+    if (begin(Kind::Cover, TaveloEvent::NET_COVER_DOWNLOADED, _booksFolder, id))
         fetchFiles(FileList{{url, BookPackage::COVER_FILE}});
 }
 
 void TaveloDownloader::downloadExplanations(const QJsonObject& options) {
     const QFileInfo data(QDir::cleanPath(FileBrowser::getDataFileDirectory()));
-    if (begin(Kind::Explanation, data.path(), data.fileName()))
+    if (begin(Kind::Explanation, TaveloEvent::NET_GET_EXPLANATIONS_CONTENT_COMPLETE, data.path(), data.fileName()))
         fetchFiles(readExplanationList(options));
 }
 
@@ -135,36 +166,51 @@ void TaveloDownloader::cancelExplanations() {
 }
 
 void TaveloDownloader::uploadExplanations(const QUrl& url, const UploadOptions& options, const QStringList& files) {
-    const auto send = [this, url](const Result<QByteArray>& form) {
-        if (!form) {
-            qCWarning(trace).noquote() << "Cannot upload -" << form.error().message;
+    QTemporaryFile name(storageFolder() + '/' + FORM_PREFIX + "XXXXXX");
+    if (!QDir().mkpath(storageFolder()) || !name.open()) {
+        qCWarning(trace).noquote() << "Cannot upload -" << name.errorString();
+        return dispatchEvent(TaveloEvent(TaveloEvent::NET_IO_ERROR));
+    }
+    // The name is kept for the form, which its writer then puts there whole or not at all.
+    name.setAutoRemove(false);
+    const QString formPath = name.fileName();
+    name.close();
+
+    const auto send = [this, url, formPath](const Status& written) {
+        if (!written) {
+            qCWarning(trace).noquote() << "Cannot upload -" << written.error().message;
+            QFile::remove(formPath);
             return dispatchEvent(TaveloEvent(TaveloEvent::NET_IO_ERROR));
         }
         auto* request = new HttpRequest(this);
-        request->post(url, *form, [this, request](const HttpReply& reply) {
+        request->postFile(url, formPath, [this, request, formPath](const HttpReply& reply) {
             request->deleteLater();
+            QFile::remove(formPath);
             dispatchEvent(TaveloEvent(reply.failure ? eventFor(*reply.failure) : TaveloEvent::NET_UPLOAD_EXPLANATIONS));
         });
     };
     runInBackground(
-        this, [options, files] { return uploadForm(options, files); }, send, _disk);
+        this, [formPath, options, files] { return writeUploadForm(formPath, options, files); }, send, _disk);
 }
 
-bool TaveloDownloader::begin(Kind kind, const QString& parent, const QString& name) {
+bool TaveloDownloader::begin(Kind kind, EventType completion, const QString& parent, const QString& name) {
     abandon();
-    _transfer = std::make_unique<Transfer>();
-    _transfer->kind = kind;
+    _transfer = std::make_unique<Transfer>(kind, completion);
     if (parent.isEmpty() || !files::isPlainName(name)) {
         fail(Error{name + ": not the name of a folder"});
         return false;
     }
 
-    _transfer->folder = _transfer->destination = parent + '/' + name;
+    _transfer->destination = parent + '/' + name;
     if (kind == Kind::Update || kind == Kind::Explanation) {
-        _transfer->folder += WAITING_SUFFIX;
-        // A run that was killed may have left files there.
-        removeFolder(_transfer->folder);
+        _transfer->waiting.emplace(_transfer->destination);
+        _transfer->ownsFolder = true;
+    } else if (kind == Kind::Download) {
+        // Nothing of a package that was cut off or damaged may outlive a new download.
+        _transfer->ownsFolder = true;
     }
+    if (_transfer->ownsFolder)
+        removeFolder(_transfer->folder());
     return true;
 }
 
@@ -188,19 +234,43 @@ void TaveloDownloader::fetchFiles(const Result<FileList>& files) {
 
 void TaveloDownloader::fetchNextFile() {
     const RemoteFile& file = _transfer->files.at(_transfer->index);
-    _transfer->get(file.url, [this, path = file.path](const HttpReply& reply) {
-        if (reply.failure)
-            return end(eventFor(*reply.failure));
-        const Kind kind = _transfer->kind;
-        if (kind == Kind::Explanation && FileBrowser::isSystemDataFile(path) &&
-            !QJsonDocument::fromJson(reply.body).isArray())
-            return fail(Error{path + ": not a JSON list"});
+    if (_transfer->kind == Kind::Explanation && FileBrowser::isSystemDataFile(file.path)) {
+        // The user's data files are JSON, and are read whole to be checked before they are stored.
+        return _transfer->get(file.url, [this, path = file.path](const HttpReply& reply) {
+            if (reply.failure)
+                return end(eventFor(*reply.failure));
+            if (!QJsonDocument::fromJson(reply.body).isArray())
+                return fail(Error{path + ": not a JSON list"});
+            runInBackground(
+                _transfer.get(),
+                [folder = _transfer->folder(), destination = _transfer->destination, path,
+                 bytes = reply.body]() -> Result<qint64> {
+                    const Result<Target> target = targetOf(folder, destination, path);
+                    if (!target)
+                        return target.error();
+                    if (const Status written = files::write(target->file, bytes); !written)
+                        return written.error();
+                    return bytes.size() - target->replaced;
+                },
+                std::bind_front(&TaveloDownloader::onFileStored, this), _disk);
+        });
+    }
 
-        const QByteArray bytes = kind == Kind::Cover ? Encrypt::encodeByteArray(reply.body) : reply.body;
-        runInBackground(_transfer.get(),
-                        std::bind_front(storeFile, _transfer->folder, _transfer->destination, path, bytes),
-                        std::bind_front(&TaveloDownloader::onFileStored, this), _disk);
-    });
+    runInBackground(
+        _transfer.get(), std::bind_front(targetOf, _transfer->folder(), _transfer->destination, file.path),
+        [this, url = file.url](const Result<Target>& target) {
+            if (!target)
+                return fail(target.error());
+            BodyFile body{.path = target->file, .disk = &_disk};
+            if (_transfer->kind == Kind::Cover)
+                body.change = [](QByteArray& piece, qint64 offset) { Encrypt::encodePiece(piece, offset); };
+            _transfer->get(url, std::move(body), [this, replaced = target->replaced](const HttpReply& reply) {
+                if (reply.failure)
+                    return end(eventFor(*reply.failure));
+                onFileStored(reply.size - replaced);
+            });
+        },
+        _disk);
 }
 
 void TaveloDownloader::onFileStored(const Result<qint64>& growth) {
@@ -214,26 +284,19 @@ void TaveloDownloader::onFileStored(const Result<qint64>& growth) {
         // The event comes last, because a listener may cancel.
         fetchNextFile();
         dispatchEvent(TaveloEvent(TaveloEvent::NET_BOOK_PROGRESS, progress));
-    } else if (_transfer->folder != _transfer->destination) {
-        moveFilesIn();
+    } else if (_transfer->waiting) {
+        // A book's version is in its description. Moved last, that never speaks for files that are not there yet.
+        runInBackground(
+            _transfer.get(), [waiting = *_transfer->waiting] { return waiting.moveIn(BookPackage::DESCRIPTION_FILE); },
+            [this](const Status& moved) { moved ? end(_transfer->completion) : fail(moved.error()); }, _disk);
     } else {
-        end(_transfer->completion());
+        end(_transfer->completion);
     }
 }
 
-void TaveloDownloader::moveFilesIn() {
-    // A book's version is in its description. Moved last, that never speaks for files that are not there yet.
-    runInBackground(
-        _transfer.get(),
-        [from = _transfer->folder, to = _transfer->destination] {
-            return files::moveAll(from, to, BookPackage::DESCRIPTION_FILE);
-        },
-        [this](const Status& moved) { moved ? end(_transfer->completion()) : fail(moved.error()); }, _disk);
-}
-
 void TaveloDownloader::end(EventType outcome) {
-    if (_transfer->folder != _transfer->destination)
-        removeFolder(_transfer->folder);
+    if (_transfer->waiting)
+        removeFolder(_transfer->waiting->path());
     _transfer.reset();
     dispatchEvent(TaveloEvent(outcome));
 }
@@ -247,8 +310,8 @@ void TaveloDownloader::fail(const Error& error) {
 
 void TaveloDownloader::abandon() {
     const std::unique_ptr<Transfer> transfer = std::move(_transfer);
-    if (transfer && transfer->kind != Kind::Cover && !transfer->folder.isEmpty())
-        removeFolder(transfer->folder);
+    if (transfer && transfer->ownsFolder && !transfer->destination.isEmpty())
+        removeFolder(transfer->folder());
 }
 
 void TaveloDownloader::removeFolder(const QString& folder) {

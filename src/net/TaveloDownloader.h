@@ -2,7 +2,8 @@
 // explanations, and sends the upload form. Every outcome is an event on it.
 //
 // It runs one transfer at a time, and a new one replaces the old. Only an upload runs beside the others, to its end.
-// All work on the disk is done in the background, in the order in which it was asked for.
+// All work on the disk is done in the background, in the order in which it was asked for. Files go to the disk as they
+// arrive, and only the replies that are read as JSON are held in memory.
 #pragma once
 
 #include "net/FileList.h"
@@ -34,7 +35,7 @@ public:
     /// 1 where `a` is newer, -1 where it is older. Only as many parts count as `a` has, so "1.0" equals "1.0.5".
     static int compareVersions(const QString& a, const QString& b);
 
-    /// Fetches the list at `url`, and then its files into the sub-folder `id` of `folder`.
+    /// Fetches the list at `url`, and then its files into the sub-folder `id` of `folder`, which is emptied first.
     void downloadBook(const QUrl& url, const QString& folder, const QString& id);
     /// Fetches the versions after `version`, up to `last_version`. The book changes only once all their files are here.
     void updateBookToVersion(const QUrl& url, const QString& folder, const QString& id, const QString& version,
@@ -50,6 +51,7 @@ public:
     /// Ends a running `downloadExplanations`. No event follows.
     void cancelExplanations();
 
+    /// The form is put together in a temporary file, piece by piece, and sent from there.
     void uploadExplanations(const QUrl& url, const UploadOptions& options, const QStringList& files);
 
 private:
@@ -57,12 +59,11 @@ private:
     struct Transfer;
 
     /// Gives false where `name` cannot be a sub-folder of `parent`; the failure is then on its way.
-    bool begin(Kind kind, const QString& parent, const QString& name);
+    bool begin(Kind kind, EventType completion, const QString& parent, const QString& name);
     void fetchPackageList(const QUrl& url, const QString& id, std::function<bool(const QString&)> wanted);
     void fetchFiles(const Result<FileList>& files);
     void fetchNextFile();
     void onFileStored(const Result<qint64>& growth);
-    void moveFilesIn();
 
     void end(EventType outcome);
     void fail(const Error& error);

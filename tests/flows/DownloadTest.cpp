@@ -101,6 +101,26 @@ TEST_F(Shelf, ADownloadThatIsCancelledOrCutOffLeavesNoBook) {
     EXPECT_TRUE(BookPackage("7").isComplete());
 }
 
+TEST_F(Shelf, AListThatBringsTheMarkerIsRefusedAndTheNextDownloadFetchesTheWholeBook) {
+    signIn();
+    const auto entry = [this](const QString& file, const QString& localPath) {
+        return QJsonObject{{"url", proxy.url() + file}, {"local_path", localPath}};
+    };
+    proxy.answer("book/content",
+                 QJsonDocument(QJsonObject{{"1.0.0", QJsonArray{entry("/marker", "/7/1.0.0/download.bom"),
+                                                                entry("/cut", "/7/1.0.0/book.xml")}}})
+                     .toJson());
+    proxy.answer("^/marker", QByteArray::fromHex("0008") + "download");
+    failAt("^/cut");
+    EXPECT_FALSE(BookPackage("7").isComplete());
+    EXPECT_FALSE(tile("7")->downloaded());
+
+    transfer("7");
+    EXPECT_EQ(proxy.requests("book/content").size(), 2);
+    EXPECT_TRUE(tile("7")->downloaded());
+    EXPECT_EQ(BookPackage("7").installedVersion(), "1.0.0");
+}
+
 TEST_F(Shelf, AnUpdateChangesTheBookWhollyOrNotAtAll) {
     signIn();
     transfer("7");
@@ -132,7 +152,7 @@ TEST_F(Shelf, AnUpdateChangesTheBookWhollyOrNotAtAll) {
     EXPECT_FALSE(offersUpdate());
 }
 
-TEST_F(Shelf, AnUpdateThatWasKilledWhileItsFilesWentInIsFinishedAtTheNextStart) {
+TEST_F(Shelf, AnUpdateThatWasKilledIsFinishedOrForgottenAtTheNextStart) {
     signIn();
     transfer("7");
     publisher.publish("7", "1.1.0");
@@ -141,6 +161,8 @@ TEST_F(Shelf, AnUpdateThatWasKilledWhileItsFilesWentInIsFinishedAtTheNextStart) 
     writeFile(inStorage("books/7/a.txt"), readFile(update + "/a.txt"));
     writeFile(inStorage("books/7..moving/files/b.txt"), readFile(update + "/files/b.txt"));
     writeFile(inStorage("books/7..moving/book.xml"), readFile(update + "/book.xml"));
+    // And an update of another book whose files had not all come.
+    writeFile(inStorage("books/8..new/files/b.txt"), "1.1.0");
 
     restart();
     signIn();

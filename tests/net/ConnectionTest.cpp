@@ -222,18 +222,26 @@ TEST_F(Connection, VersionsAreLaidOverEachOtherAndAnUpdateTakesOnlyThoseBetween)
 
 TEST_F(Connection, ATransferThatCannotBeRightFailsAndTouchesNothingElse) {
     writeFile(books + "/8/book.xml", "another book");
-    writeFile(books + "/7/blocked", "a file where a folder is needed");
     const auto expectFailure = [this](const QString& id = "7") {
         connection.downloadBook(id, books);
         EXPECT_EQ(outcome(), "netIoError") << qPrintable(id);
         connection.cancelBook();
     };
 
-    for (const char* localPath :
-         {"/8/1.0.0/book.xml", "/7/1.0.0/../8/book.xml", "/7/1.0.0/blocked/file", "/7/1.0.0/"}) {
-        SCOPED_TRACE(localPath);
-        list({localPath});
+    // The marker and the cover are the reader's to write: a marker that came first would call a half book complete.
+    const QStringList lists[] = {{"/8/1.0.0/book.xml"},
+                                 {"/7/1.0.0/../8/book.xml"},
+                                 {"/7/1.0.0/"},
+                                 {"/7/1.0.0/blocked", "/7/1.0.0/blocked/file"},
+                                 {"/7/1.0.0/download.bom"},
+                                 {"/7/1.0.0/files/../download.bom", "/7/1.0.0/a"},
+                                 {"/7/1.0.0/cover.jpg"}};
+    for (const QStringList& localPaths : lists) {
+        SCOPED_TRACE(qPrintable(localPaths.join(", ")));
+        list(localPaths);
         expectFailure();
+        EXPECT_FALSE(QFile::exists(books + "/7/download.bom"));
+        EXPECT_FALSE(QFile::exists(books + "/7/cover.jpg"));
     }
     list({"/7/1.0.0/a"}, {{"error", "not yours"}});
     expectFailure();
@@ -248,7 +256,56 @@ TEST_F(Connection, ATransferThatCannotBeRightFailsAndTouchesNothingElse) {
         expectFailure(id);
     }
     EXPECT_EQ(readFile(books + "/8/book.xml"), "another book");
-    EXPECT_EQ(QDir(books + "/7").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"blocked"});
+    EXPECT_EQ(QDir(books + "/7").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+TEST_F(Connection, WhatTheServiceSendsIsHeldInMemoryOnlyWhenItIsSmall) {
+    signIn();
+    // A list that is longer than any book's is refused before any of its files is asked for.
+    QByteArray entries;
+    for (int i = 0; i <= MAX_LISTED_FILES; ++i)
+        entries += QString(R"({"url":"%1/f","local_path":"/7/1.0.0/%2"},)").arg(proxy.url()).arg(i).toUtf8();
+    entries.chop(1);
+    proxy.answer("content", R"({"1.0.0":[)" + entries + "]}");
+    proxy.hold("^/f$");
+    connection.downloadBook("7", books);
+    EXPECT_EQ(outcome(), "netIoError");
+    EXPECT_TRUE(proxy.requests("^/f$").isEmpty());
+    proxy.restore();
+
+    const auto listOf = [](qint64 bytes) { return '[' + QByteArray(bytes - 2, ' ') + ']'; };
+    proxy.answer("index", listOf(HttpRequest::MAX_BODY_BYTES + 1));
+    connection.requestAvailableBooks();
+    EXPECT_EQ(outcome(), "netIoError");
+    proxy.answer("index", listOf(HttpRequest::MAX_BODY_BYTES));
+    connection.requestAvailableBooks();
+    EXPECT_EQ(outcome(), "netGetAvailableBooks");
+
+    // Files go to the disk as they arrive, and come out whole, the cover scrambled on its way.
+    QByteArray large(20 << 20, 0);
+    std::ranges::generate(large, [n = 0u]() mutable { return char((n = n * 1103515245 + 12345) >> 16); });
+    const QByteArray cover = large.first((3 << 20) + 5);
+    list({"/7/1.0.0/page"});
+    proxy.answer("^/made-up/", large);
+    connection.downloadBook("7", books);
+    EXPECT_EQ(outcome(), "netBookComplete");
+    EXPECT_TRUE(readFile(books + "/7/page") == large);
+    proxy.answer("^/cover$", cover);
+    connection.downloadAndSaveBookCover(QUrl(proxy.url() + "/cover"), "7");
+    EXPECT_EQ(outcome(), "netCoverDownloaded");
+    EXPECT_TRUE(Encrypt::decodeByteArray(readFile(books + "/7/cover.jpg")) == cover);
+}
+
+TEST_F(Connection, ADownloadStartsFromAnEmptyFolder) {
+    writeFile(books + "/7/stale", "left by a package that was damaged");
+    writeFile(books + "/7/files/page", "damaged");
+    writeFile(books + "/7/download.bom", "");
+    list({"/7/1.0.0/files/page", "/7/1.0.0/book.xml"});
+    connection.downloadBook("7", books);
+    EXPECT_EQ(outcome(), "netBookComplete");
+    EXPECT_EQ(QDir(books + "/7").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{"book.xml", "files"}));
+    EXPECT_EQ(readFile(books + "/7/files/page"), "/7/1.0.0/files/page");
 }
 
 TEST_F(Connection, AnUpdateThatCannotBeMovedInKeepsTheOldVersionNumber) {
@@ -263,9 +320,15 @@ TEST_F(Connection, AnUpdateThatCannotBeMovedInKeepsTheOldVersionNumber) {
 }
 
 TEST_F(Connection, AnExplanationMakesTheRoundTripWholeOrNotAtAll) {
+    writeFile(inStorage("upload..form-x"), "left by a kill");
+    const TaveloConnection nextStart(proxy.url(), settings().connectionCheckSilence);
+    EXPECT_FALSE(QFile::exists(inStorage("upload..form-x")));
     publisher.publish("7");
     signIn();
-    const QByteArray sound = QByteArray::fromHex("00fffefb3e3f") + " + & =";
+    // Longer than a piece of the form, and of a length that Base64 has to pad.
+    QByteArray sound = QByteArray::fromHex("00fffefb3e3f") + " + & =";
+    for (unsigned i = 0; i < 1u << 20; ++i)
+        sound += char(i * 7919 >> 3);
     const QString soundName = "zë + 100% #1.mp3";
     writeFile(path(soundName), sound);
     writeFile(path("bookmarks.dat"), "[1]");

@@ -46,7 +46,7 @@ QString unfinishedName(const QString& path) {
     return name;
 }
 
-Status writeAll(int descriptor, const QByteArray& bytes) {
+Status writeAll(int descriptor, QByteArrayView bytes) {
     for (qsizetype done = 0; done < bytes.size();) {
         const ssize_t written = ::write(descriptor, bytes.constData() + done, size_t(bytes.size() - done));
         if (written < 0 && errno == EINTR)
@@ -55,8 +55,6 @@ Status writeAll(int descriptor, const QByteArray& bytes) {
             return Error{written < 0 ? qt_error_string() : QString("nothing more can be written")};
         done += written;
     }
-    if (::fdatasync(descriptor) != 0)
-        return Error{qt_error_string()};
     return {};
 }
 
@@ -123,41 +121,79 @@ Result<QByteArray> read(const QString& path, qint64 maxSize) {
 }
 
 Status write(const QString& path, const QByteArray& bytes, Access access) {
-    const QFileInfo info(path);
+    Writer writer(path, access);
+    if (Status written = writer.append(bytes); !written)
+        return written;
+    return writer.commit();
+}
+
+Writer::~Writer() {
+    discard();
+}
+
+Status Writer::append(QByteArrayView bytes) {
+    if (!_failure && _descriptor < 0) {
+        if (Status opened = open(); !opened)
+            return abandon(opened.error());
+    }
+    if (_failure)
+        return *_failure;
+    if (Status written = writeAll(_descriptor, bytes); !written)
+        return abandon(failure(_path, written.error().message));
+    return {};
+}
+
+Status Writer::commit() {
+    if (Status opened = append({}); !opened)
+        return opened;
+    if (::fdatasync(_descriptor) != 0)
+        return abandon(failure(_path, qt_error_string()));
+    const int descriptor = std::exchange(_descriptor, -1);
+    if (::close(descriptor) != 0 ||
+        ::rename(QFile::encodeName(_temporary).constData(), QFile::encodeName(_path).constData()) != 0) {
+        const Error closed = failure(_path, qt_error_string());
+        ::unlink(QFile::encodeName(_temporary).constData());
+        return *(_failure = closed);
+    }
+    syncFolder(QFileInfo(_path).absolutePath());
+    return {};
+}
+
+Status Writer::open() {
+    const QFileInfo info(_path);
     if (isUnfinishedWrite(info.fileName()))
-        return failure(path, "the name is one of a temporary file");
+        return failure(_path, "the name is one of a temporary file");
     const QString folder = info.absolutePath();
     if (!QDir().mkpath(folder))
         return failure(folder, "the folder cannot be made");
 
-    const std::optional<mode_t> mode = keptMode(path, access);
-    QString temporary;
-    int descriptor = -1;
-    for (int attempt = 0; attempt < NAME_TRIES && descriptor < 0; ++attempt) {
-        temporary = unfinishedName(path);
+    const std::optional<mode_t> mode = keptMode(_path, _access);
+    for (int attempt = 0; attempt < NAME_TRIES && _descriptor < 0; ++attempt) {
+        _temporary = unfinishedName(_path);
         // Until the permissions are set, nobody else may read what is written.
-        descriptor = ::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                            mode ? S_IRUSR | S_IWUSR : 0666);
-        if (descriptor < 0 && errno != EEXIST)
+        _descriptor = ::open(QFile::encodeName(_temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                             mode ? S_IRUSR | S_IWUSR : 0666);
+        if (_descriptor < 0 && errno != EEXIST)
             break;
     }
-    if (descriptor < 0)
-        return failure(path, qt_error_string());
+    if (_descriptor < 0)
+        return failure(_path, qt_error_string());
+    if (mode && ::fchmod(_descriptor, *mode) != 0)
+        return failure(_path, qt_error_string());
+    return {};
+}
 
-    Status written;
-    if (mode && ::fchmod(descriptor, *mode) != 0)
-        written = Error{qt_error_string()};
-    else
-        written = writeAll(descriptor, bytes);
-    if (::close(descriptor) != 0 && written)
-        written = Error{qt_error_string()};
-    if (written && ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0)
-        written = Error{qt_error_string()};
-    if (!written) {
-        ::unlink(QFile::encodeName(temporary).constData());
-        return failure(path, written.error().message);
+void Writer::discard() {
+    if (_descriptor >= 0) {
+        ::close(std::exchange(_descriptor, -1));
+        ::unlink(QFile::encodeName(_temporary).constData());
     }
-    syncFolder(folder);
+}
+
+Status Writer::abandon(const Error& failure) {
+    discard();
+    _failure = failure;
+    return failure;
     return {};
 }
 

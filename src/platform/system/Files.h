@@ -20,6 +20,34 @@ enum class Access { Usual, OwnerOnly };
 /// by its name; so that it never takes anything else, no file of such a name is written.
 Status write(const QString& path, const QByteArray& bytes, Access access = Access::Usual);
 
+/// `write` in pieces, for what is too large to hold whole: nothing is under `path` until `commit` has succeeded, and a
+/// writer that goes without it leaves no trace but what a kill leaves, which `removeUnfinishedWrites` takes. It may
+/// move between threads, but is used by one at a time.
+class Writer {
+public:
+    explicit Writer(QString path, Access access = Access::Usual) : _path(std::move(path)), _access(access) {}
+    ~Writer();
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    /// The first failure stays, and the pieces after it are dropped.
+    Status append(QByteArrayView bytes);
+    Status commit();
+
+private:
+    Status open();
+    /// Closes and removes the temporary file.
+    void discard();
+    /// `discard`s, and keeps `failure` as the writer's.
+    Status abandon(const Error& failure);
+
+    QString _path;
+    Access _access;
+    QString _temporary;
+    int _descriptor = -1;
+    std::optional<Error> _failure;
+};
+
 /// Moves a file that cannot be read as it should to "<name>.damaged-1", or the next free number, so that nothing
 /// written after it destroys what the user may still want of it.
 Status keepAside(const QString& path);

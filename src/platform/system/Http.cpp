@@ -1,8 +1,11 @@
 #include "platform/system/Http.h"
 
+#include "platform/system/Background.h"
+#include "platform/system/Files.h"
 #include "platform/system/Trace.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QNetworkReply>
 #include <QTimer>
 
@@ -33,14 +36,18 @@ QNetworkAccessManager& network() {
     return *manager;
 }
 
-HttpReply outcomeOf(QNetworkReply& reply) {
+enum class Body { InMemory, Elsewhere };
+
+/// `alreadyRead` is the part of the body that was taken from `reply` before its end.
+HttpReply outcomeOf(QNetworkReply& reply, Body body = Body::InMemory, qint64 alreadyRead = 0) {
     const QNetworkReply::NetworkError error = reply.error();
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const qint64 size = alreadyRead + reply.bytesAvailable();
     // Qt 6.4 can miss that the connection has dropped in the middle of a body, if the reply began very promptly.
     const bool isWhole = reply.hasRawHeader("Content-Encoding") ||
-                         reply.bytesAvailable() >= reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+                         size >= reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
     if (error == QNetworkReply::NoError && status / 100 == 2 && isWhole)
-        return {.body = reply.readAll(), .status = status};
+        return {.body = body == Body::InMemory ? reply.readAll() : QByteArray(), .status = status, .size = size};
 
     qCDebug(trace) << "A request has failed:" << error << "with the status" << status;
     const bool isInsecure =
@@ -67,6 +74,88 @@ void endWhenSilent(QNetworkReply& reply, std::chrono::milliseconds limit) {
     silence->start(limit);
 }
 
+/// Takes a body to its file piece by piece. No more of it waits in memory than a few pieces: while the disk is behind,
+/// the reply is not read, and Qt then stops reading from the connection.
+class BodyWriter : public QObject {
+public:
+    static constexpr qint64 PIECE_BYTES = 256 << 10;
+    static constexpr qint64 MAX_WAITING_BYTES = 4 * PIECE_BYTES;
+
+    /// `end` hears the outcome once; it may destroy the reply, and this with it.
+    BodyWriter(QNetworkReply& reply, BodyFile file, std::function<void(const HttpReply&)> end)
+        : QObject(&reply), _reply(reply), _file(std::move(file)), _writer(std::make_shared<files::Writer>(_file.path)),
+          _end(std::move(end)) {
+        reply.setReadBufferSize(MAX_WAITING_BYTES);
+    }
+
+    void takeWhatHasArrived() {
+        while (_waiting < MAX_WAITING_BYTES && _reply.bytesAvailable() > 0) {
+            QByteArray piece = _reply.read(PIECE_BYTES);
+            if (_file.change)
+                _file.change(piece, _received);
+            _received += piece.size();
+            _waiting += piece.size();
+            runInBackground(
+                this, [writer = _writer, piece] { return writer->append(piece); },
+                [this, size = piece.size()](const Status& written) {
+                    _waiting -= size;
+                    if (_isOver)
+                        return;
+                    if (!written)
+                        return fail(written.error());
+                    takeWhatHasArrived();
+                    commitOnceAllIsWritten();
+                },
+                *_file.disk);
+        }
+    }
+
+    void onFinished() {
+        const HttpReply outcome = outcomeOf(_reply, Body::Elsewhere, _received);
+        if (outcome.failure)
+            return end(outcome);
+        _hasArrived = true;
+        takeWhatHasArrived();
+        commitOnceAllIsWritten();
+    }
+
+private:
+    void commitOnceAllIsWritten() {
+        if (!_hasArrived || _waiting > 0 || _reply.bytesAvailable() > 0 || std::exchange(_isCommitting, true))
+            return;
+        runInBackground(
+            this, [writer = _writer] { return writer->commit(); },
+            [this](const Status& committed) {
+                if (!committed)
+                    return fail(committed.error());
+                end({.size = _received});
+            },
+            *_file.disk);
+    }
+
+    void fail(const Error& error) {
+        qCWarning(trace).noquote() << "A body cannot be stored -" << error.message;
+        end({.failure = HttpReply::Failure::Io});
+    }
+
+    /// Pieces that were on their way to the disk may still report, and are not heard.
+    void end(const HttpReply& outcome) {
+        if (!std::exchange(_isOver, true))
+            _end(outcome);
+    }
+
+    QNetworkReply& _reply;
+    const BodyFile _file;
+    /// The last piece of work that holds it drops it, and so the half file.
+    const std::shared_ptr<files::Writer> _writer;
+    const std::function<void(const HttpReply&)> _end;
+    qint64 _received = 0;
+    qint64 _waiting = 0; ///< Taken from the reply, and not yet on the disk.
+    bool _hasArrived = false;
+    bool _isCommitting = false;
+    bool _isOver = false;
+};
+
 } // namespace
 
 QByteArray encodeForm(const FormFields& fields) {
@@ -77,11 +166,20 @@ QByteArray encodeForm(const FormFields& fields) {
 }
 
 void HttpRequest::get(const QUrl& url, Done done, std::chrono::milliseconds silenceLimit) {
-    send(url, std::nullopt, std::move(done), silenceLimit);
+    send(url, {}, std::nullopt, std::move(done), silenceLimit);
+}
+
+void HttpRequest::get(const QUrl& url, BodyFile file, Done done) {
+    Q_ASSERT(file.disk);
+    send(url, {}, std::move(file), std::move(done));
 }
 
 void HttpRequest::post(const QUrl& url, const QByteArray& form, Done done) {
-    send(url, form, std::move(done), SILENCE_LIMIT);
+    send(url, {.form = form, .formPath = {}}, std::nullopt, std::move(done));
+}
+
+void HttpRequest::postFile(const QUrl& url, const QString& formPath, Done done) {
+    send(url, {.form = std::nullopt, .formPath = formPath}, std::nullopt, std::move(done));
 }
 
 void HttpRequest::abort() {
@@ -94,33 +192,69 @@ void HttpRequest::abort() {
     running->deleteLater();
 }
 
-void HttpRequest::send(const QUrl& url, const std::optional<QByteArray>& form, Done done,
+void HttpRequest::send(const QUrl& url, const Upload& upload, std::optional<BodyFile> file, Done done,
                        std::chrono::milliseconds silenceLimit) {
     abort();
 
     // Qt would read "file:" and "qrc:" addresses just as readily.
-    if (url.scheme() != "http" && url.scheme() != "https") {
-        auto* refusal = new QTimer(this);
-        _running = refusal;
-        connect(refusal, &QTimer::timeout, this, [this, done = std::move(done)] {
-            abort();
-            done({.failure = HttpReply::Failure::Io});
-        });
-        refusal->start();
-        return;
-    }
+    if (url.scheme() != "http" && url.scheme() != "https")
+        return refuse(std::move(done));
 
     QNetworkRequest request(url);
-    if (form)
+    if (upload.form || !upload.formPath.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    QNetworkReply* reply = form ? network().post(request, *form) : network().get(request);
+    QNetworkReply* reply = nullptr;
+    if (upload.form) {
+        reply = network().post(request, *upload.form);
+    } else if (!upload.formPath.isEmpty()) {
+        auto form = std::make_unique<QFile>(upload.formPath);
+        if (!form->open(QIODevice::ReadOnly)) {
+            qCWarning(trace).noquote() << "A form cannot be sent -" << form->errorString();
+            return refuse(std::move(done));
+        }
+        request.setHeader(QNetworkRequest::ContentLengthHeader, form->size());
+        reply = network().post(request, form.get());
+        form.release()->setParent(reply);
+    } else {
+        reply = network().get(request);
+    }
     _running = reply;
     endWhenSilent(*reply, silenceLimit);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, done = std::move(done)] {
-        _running = nullptr;
+
+    // Work on the disk that was under way when the request was aborted, or this destroyed, may still report.
+    const auto end = [self = QPointer(this), reply, done = std::move(done)](const HttpReply& outcome) {
+        if (!self || self->_running != reply)
+            return;
+        self->_running = nullptr;
+        reply->disconnect(self);
+        reply->abort();
         reply->deleteLater();
-        done(outcomeOf(*reply));
+        done(outcome);
+    };
+    if (file) {
+        auto* writer = new BodyWriter(*reply, std::move(*file), end);
+        connect(reply, &QNetworkReply::readyRead, this, [writer] { writer->takeWhatHasArrived(); });
+        connect(reply, &QNetworkReply::finished, this, [writer] { writer->onFinished(); });
+        return;
+    }
+    // Qt keeps what has arrived in memory, so a body that is too long is cut off while it comes.
+    connect(reply, &QNetworkReply::downloadProgress, this, [end](qint64 received, qint64 total) {
+        if (received > MAX_BODY_BYTES || total > MAX_BODY_BYTES) {
+            qCDebug(trace) << "A reply is longer than" << MAX_BODY_BYTES << "bytes";
+            end({.failure = HttpReply::Failure::Io});
+        }
     });
+    connect(reply, &QNetworkReply::finished, this, [end, reply] { end(outcomeOf(*reply)); });
+}
+
+void HttpRequest::refuse(Done done) {
+    auto* refusal = new QTimer(this);
+    _running = refusal;
+    connect(refusal, &QTimer::timeout, this, [this, done = std::move(done)] {
+        abort();
+        done({.failure = HttpReply::Failure::Io});
+    });
+    refusal->start();
 }
 
 } // namespace tavelo

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <chrono>
@@ -14,7 +15,9 @@ namespace tavelo {
 
 struct HttpReply {
     enum class Failure {
-        Io,       ///< No connection, an error status, a body cut short, or an address that is not a web address.
+        /// No connection, an error status, a body cut short or too long, a file that cannot be written or read, or an
+        /// address that is not a web address.
+        Io,
         Security, ///< The other side could not prove who it is, or tried to lead away from an encrypted connection.
     };
 
@@ -22,6 +25,16 @@ struct HttpReply {
     std::optional<Failure> failure{};
     /// The HTTP status, or 0 where no reply came.
     int status = 0;
+    qint64 size = 0; ///< Of the body, also of one that went to a file.
+};
+
+/// Where a body goes that is written to a file as it arrives, by the door of `files::Writer`.
+struct BodyFile {
+    QString path;
+    /// Does the writing, in its order with the other work that was given to it.
+    QThreadPool* disk = nullptr;
+    /// Changes each piece on its way; `offset` is where the piece begins in the body.
+    std::function<void(QByteArray& piece, qint64 offset)> change{};
 };
 
 /// The fields of a query or of a form, in their order.
@@ -45,17 +58,31 @@ public:
     /// object.
     using Done = std::function<void(const HttpReply&)>;
 
+    /// A body that is read into memory and is longer fails as `Io`: nothing that is read so is any larger.
+    static constexpr qint64 MAX_BODY_BYTES = 8 << 20;
+
     using QObject::QObject;
     ~HttpRequest() override { abort(); }
 
     void get(const QUrl& url, Done done, std::chrono::milliseconds silenceLimit = SILENCE_LIMIT);
+    /// The body goes to `file` piece by piece, and the reply's is empty. The file is there once `done` hears success.
+    void get(const QUrl& url, BodyFile file, Done done);
     /// `form` comes from `encodeForm`.
     void post(const QUrl& url, const QByteArray& form, Done done);
+    /// The same with a form that the file at `formPath` holds, read piece by piece as it is sent.
+    void postFile(const QUrl& url, const QString& formPath, Done done);
     void abort();
 
 private:
-    void send(const QUrl& url, const std::optional<QByteArray>& form, Done done,
-              std::chrono::milliseconds silenceLimit);
+    /// What is sent: nothing, a form, or the file that holds one.
+    struct Upload {
+        std::optional<QByteArray> form;
+        QString formPath;
+    };
+
+    void send(const QUrl& url, const Upload& upload, std::optional<BodyFile> file, Done done,
+              std::chrono::milliseconds silenceLimit = SILENCE_LIMIT);
+    void refuse(Done done);
 
     /// The reply, or what stands in for it while a refusal is on its way.
     QPointer<QObject> _running;

@@ -62,6 +62,30 @@ TEST_F(Files, TheSweepTakesWhatKilledWritesLeftAndNothingElse) {
     EXPECT_FALSE(QFile::exists(leftover));
 }
 
+TEST_F(Files, AFileWrittenInPiecesShowsOnlyOnceWholeAndLeavesNoTraceWithout) {
+    writeFile(path("folder/file"), "old");
+    const auto entries = [this] { return QDir(path("folder")).entryList(QDir::Files | QDir::Hidden); };
+    {
+        files::Writer abandoned(path("folder/file"));
+        EXPECT_TRUE(abandoned.append("new "));
+        EXPECT_EQ(readFile(path("folder/file")), "old");
+    }
+    EXPECT_EQ(entries(), QStringList{"file"});
+
+    files::Writer writer(path("folder/file"));
+    for (const char* piece : {"new ", "", "file"})
+        EXPECT_TRUE(writer.append(piece));
+    EXPECT_EQ(readFile(path("folder/file")), "old");
+    EXPECT_TRUE(writer.commit());
+    EXPECT_EQ(readFile(path("folder/file")), "new file");
+    EXPECT_EQ(entries(), QStringList{"file"});
+
+    writeFile(path("blocked"), "a file where a folder is needed");
+    files::Writer failing(path("blocked/file"));
+    EXPECT_FALSE(failing.append("x"));
+    EXPECT_FALSE(failing.commit());
+}
+
 TEST_F(Files, AMoveEndsWhollyEvenWhenItWasKilledOnItsWay) {
     writeFile(path("books/7/page"), "old page");
     writeFile(path("books/7/book.xml"), "old");
