@@ -159,7 +159,7 @@ TEST_F(Explanations, ADownloadReplacesOnlyWhatItBringsAndKeepsTheRestAsItIsNow) 
     EXPECT_TRUE(isBookmarked());
 }
 
-TEST_F(Explanations, ADownloadThatCannotBeCompletedChangesNothing) {
+TEST_F(Explanations, ADownloadThatCannotBeCompletedSaysSoEndsItsProgressAndChangesNothing) {
     startReading();
     strike(Left);
     pressButton(Style::BOOKMARKS_BUTTON);
@@ -183,19 +183,23 @@ TEST_F(Explanations, ADownloadThatCannotBeCompletedChangesNothing) {
         std::function<void()> mishap;
     } cases[] = {
         {"Cut short", [&] { proxy.cutShort(QString("/%1/1.0.0/bookmarks.dat").arg(cutShort)); }},
+        {"Cut short", [&] { proxy.cutShort("/content\\?"); }},
         {"Not a list", [] {}},
         {"Cut short", [&] { proxy.answer("content", content({})); }},
         {"Cut short", [&] { proxy.answer("content", content({"/files/explanations/1/annotations.dat"})); }},
         {"Cut short", [&] { proxy.answer("content", content({"/files/x/1.0.0/..%2Fbookmarks.dat"})); }},
     };
     startReading();
+    int row = 0;
     for (const auto& [explanation, mishap] : cases) {
+        SCOPED_TRACE(row++);
         mishap();
         startDownload(explanation);
         waitFor([] { return find<NetworkErrorPopup>(); });
+        // The message stands alone, and once it is read nothing is left in the way.
+        EXPECT_FALSE(find<BookDownloadUpdateProgressPopup>());
         pressButton("OK");
-        EXPECT_TRUE(find<BookDownloadUpdateProgressPopup>()) << "until it is closed";
-        closeProgress();
+        EXPECT_FALSE(find<NetworkErrorPopup>());
         proxy.restore();
 
         EXPECT_EQ(readFile(dataFile("annotations.dat")), marks);
