@@ -3,6 +3,7 @@
 #include "model/Annotation.h"
 #include "platform/kit/TextInput.h"
 #include "platform/kit/ToggleButton.h"
+#include "popups/book/QuizPopup.h"
 #include "popups/connection/BookDownloadUpdateProgressPopup.h"
 #include "popups/connection/NetworkErrorPopup.h"
 #include "support/MarkMakingTest.h"
@@ -252,6 +253,30 @@ TEST_F(Explanations, ATransferWhoseProgressWasClosedEndsWithTheBookTheUserOrTheN
     EXPECT_EQ(notes(), QStringList{"Plants"});
     EXPECT_EQ(readFile(dataFile("explanations.dat")), R"({"explanationID":"2"})");
     EXPECT_FALSE(QFile::exists(dataFile("files")));
+}
+
+TEST_F(Explanations, AQuizThatAnExplanationBringsDoesNotPlay) {
+    // A real movie, scrambled as the book's are.
+    const QByteArray movie = Encrypt::decodeByteArray(readFile(SAMPLE_DIR "/books/101/1.0.0/files/quiz/animals.swf"),
+                                                      BuildSettings::configured().encryptionKey);
+    const QJsonObject quiz{{"caption", "Who lives where?"}, {"resourceContent", "|animals.swf"}};
+    share("Quiz", {{"annotations.dat", marksFile({markOn(2, Annotation::TYPE_QUIZ, quiz)})},
+                   {"animals.swf", Encrypt::encodeByteArray(movie)}});
+    startReading();
+    download("Quiz");
+    ASSERT_EQ(readFile(dataFile("files/animals.swf")), Encrypt::encodeByteArray(movie));
+
+    const QList<BaseAnnotation*> icons = findAll<BaseAnnotation>(&holder(Left));
+    const auto icon = std::ranges::find_if(
+        icons, [](const BaseAnnotation* each) { return each->item && each->item->type == Annotation::TYPE_QUIZ; });
+    ASSERT_NE(icon, icons.end());
+    tap(*icon);
+    advance(A_WHILE);
+    QuizPopup* popup = find<QuizPopup>();
+    ASSERT_TRUE(popup) << "it opens and closes as one whose movie is missing";
+    EXPECT_FALSE(popup->movieClip().holdsMovie());
+    pressButton(Style::POPUP_BUTTON_CLOSE);
+    EXPECT_FALSE(find<QuizPopup>());
 }
 
 TEST_F(Explanations, AnUploadSendsOnlyTheUsersOwnFilesThatAreThere) {
