@@ -8,11 +8,14 @@
 namespace tavelo {
 
 std::optional<QString> resolveMediaReference(const QString& reference) {
-    if (reference.isEmpty())
-        return std::nullopt;
     if (reference.startsWith('|'))
         return FileBrowser::getDataFile(reference.mid(1));
+    return resolveBookReference(reference);
+}
 
+std::optional<QString> resolveBookReference(const QString& reference) {
+    if (reference.isEmpty() || reference.startsWith('|'))
+        return std::nullopt;
     // The rest is appended to the folder's name without a separator, so one that does not begin with one would name
     // a file beside the book's folder.
     const QString rest = reference.mid(1);

@@ -13,4 +13,8 @@ namespace tavelo {
 /// "./files/media/song.mp3". Gives an absolute path, whether or not the file exists.
 std::optional<QString> resolveMediaReference(const QString& reference);
 
+/// The same for what only the book itself may bring, such as a quiz, whose movie runs code: a file that the user added
+/// or that came with someone's explanation names nothing here.
+std::optional<QString> resolveBookReference(const QString& reference);
+
 } // namespace tavelo

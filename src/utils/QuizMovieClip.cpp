@@ -116,7 +116,7 @@ void QuizMovieClip::setMc(const QString& reference) {
     _frame = QSize(0, 0);
     _box = {};
 
-    const std::optional<QString> path = resolveMediaReference(reference);
+    const std::optional<QString> path = resolveBookReference(reference);
     if (!path) {
         qCWarning(trace).noquote() << "The quiz names no file of the book:" << reference;
         return;

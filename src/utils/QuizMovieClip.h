@@ -33,7 +33,8 @@ public:
 
     explicit QuizMovieClip(QObject* parent = nullptr);
 
-    /// Drops the movie held before, and starts loading the movie of the media reference.
+    /// Drops the movie held before, and starts loading the movie of the media reference, which must name a file of
+    /// the book: a movie runs code, and a file of the user's may have come from anyone.
     void setMc(const QString& reference);
     /// Puts the movie, if there is one, above everything else on the window.
     void addToStage(Window& nativeStage);

@@ -128,14 +128,15 @@ void ExplanationFlows::setConnection(TaveloConnection& connection) {
     connection.addEventListener(TaveloEvent::NET_BOOK_PROGRESS, this, &ExplanationFlows::onDownloadProgress);
     connection.addEventListener(TaveloEvent::NET_GET_EXPLANATIONS_CONTENT_COMPLETE, this,
                                 &ExplanationFlows::onGetExplanationsContentComplete);
+    connection.addEventListener(TaveloEvent::NET_IO_ERROR, this, &ExplanationFlows::onDownloadFailed);
+    connection.addEventListener(TaveloEvent::NET_SECURITY_ERROR, this, &ExplanationFlows::onDownloadFailed);
 }
 
 void ExplanationFlows::leaveBook() {
     if (_download && _connection)
         _connection->cancelExplanations();
-    _download.reset();
+    endDownload();
     _listRequestedFor.reset();
-    _progressPopup->removeFromParent();
 }
 
 void ExplanationFlows::onSynchronizeDownload() {
@@ -204,8 +205,22 @@ void ExplanationFlows::onGetExplanationsContentComplete() {
     const Download download = *std::exchange(_download, std::nullopt);
     _screen.dispatchEvent(TaveloEvent(TaveloEvent::NET_RELOAD_EXPLANATIONS, ReloadPayload{download.dataFiles}));
     traceFailure("Cannot keep the id of the explanation", FileBrowser::writeLatestExplanationID(download.id));
-    _progressPopup->removeFromParent();
+    endDownload();
     showUserData();
+}
+
+void ExplanationFlows::onDownloadFailed() {
+    if (!isDownloadingForOpenBook())
+        return;
+    // A failure does not say whose it is. One of an upload or a rating beside the download ends the download as well,
+    // whole, so that none of its files can still move in unannounced.
+    _connection->cancelExplanations();
+    endDownload();
+}
+
+void ExplanationFlows::endDownload() {
+    _download.reset();
+    _progressPopup->removeFromParent();
 }
 
 void ExplanationFlows::onDownloadClose() {

@@ -1,6 +1,7 @@
 // The three flows of the synchronize panel: the download of an explanation that a teacher has shared into the open
 // book, the upload of the user's own marks with the files behind them, and the reset of the book, which rates the
 // explanation downloaded last. None reports its success; failures arrive on the service client, whose owner shows them.
+// A download's progress goes when its transfer ends, whether all of its files came or not.
 //
 // On the reading screen it raises `EXITING` to have the user's data saved, `NET_RELOAD_EXPLANATIONS` to have them
 // read again and `NET_REMOVE_EXPLANATIONS` to have them emptied.
@@ -53,7 +54,10 @@ private:
     void onGetExplanationsContent(const TaveloEvent& event);
     void onDownloadProgress(const TaveloEvent& event);
     void onGetExplanationsContentComplete();
+    void onDownloadFailed();
     void onDownloadClose();
+    /// Where every download ends, with its files or without them: nothing of it is waited for afterwards.
+    void endDownload();
 
     void onSynchronizeUpload();
     void onUploadExplanations(const TaveloEvent& event);

@@ -32,8 +32,12 @@ TEST_F(MediaReference, LeadsIntoTheBookOrTheUsersFilesAndNowhereElse) {
         {"|/etc/passwd", ""},
         {"|../../../../books/7/book.xml", ""},
     };
-    for (const auto& [reference, file] : cases)
+    for (const auto& [reference, file] : cases) {
         EXPECT_EQ(resolveMediaReference(reference).value_or(""), QDir::cleanPath(file)) << qPrintable(reference);
+        // What only the book may bring never comes from the user's files.
+        EXPECT_EQ(resolveBookReference(reference).value_or(""), reference.startsWith('|') ? "" : QDir::cleanPath(file))
+            << qPrintable(reference);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "model/Annotation.h"
 #include "platform/kit/TextInput.h"
 #include "platform/kit/ToggleButton.h"
+#include "popups/book/QuizPopup.h"
 #include "popups/connection/BookDownloadUpdateProgressPopup.h"
 #include "popups/connection/NetworkErrorPopup.h"
 #include "support/MarkMakingTest.h"
@@ -159,7 +160,7 @@ TEST_F(Explanations, ADownloadReplacesOnlyWhatItBringsAndKeepsTheRestAsItIsNow) 
     EXPECT_TRUE(isBookmarked());
 }
 
-TEST_F(Explanations, ADownloadThatCannotBeCompletedChangesNothing) {
+TEST_F(Explanations, ADownloadThatCannotBeCompletedSaysSoEndsItsProgressAndChangesNothing) {
     startReading();
     strike(Left);
     pressButton(Style::BOOKMARKS_BUTTON);
@@ -183,19 +184,23 @@ TEST_F(Explanations, ADownloadThatCannotBeCompletedChangesNothing) {
         std::function<void()> mishap;
     } cases[] = {
         {"Cut short", [&] { proxy.cutShort(QString("/%1/1.0.0/bookmarks.dat").arg(cutShort)); }},
+        {"Cut short", [&] { proxy.cutShort("/content\\?"); }},
         {"Not a list", [] {}},
         {"Cut short", [&] { proxy.answer("content", content({})); }},
         {"Cut short", [&] { proxy.answer("content", content({"/files/explanations/1/annotations.dat"})); }},
         {"Cut short", [&] { proxy.answer("content", content({"/files/x/1.0.0/..%2Fbookmarks.dat"})); }},
     };
     startReading();
+    int row = 0;
     for (const auto& [explanation, mishap] : cases) {
+        SCOPED_TRACE(row++);
         mishap();
         startDownload(explanation);
         waitFor([] { return find<NetworkErrorPopup>(); });
+        // The message stands alone, and once it is read nothing is left in the way.
+        EXPECT_FALSE(find<BookDownloadUpdateProgressPopup>());
         pressButton("OK");
-        EXPECT_TRUE(find<BookDownloadUpdateProgressPopup>()) << "until it is closed";
-        closeProgress();
+        EXPECT_FALSE(find<NetworkErrorPopup>());
         proxy.restore();
 
         EXPECT_EQ(readFile(dataFile("annotations.dat")), marks);
@@ -248,6 +253,30 @@ TEST_F(Explanations, ATransferWhoseProgressWasClosedEndsWithTheBookTheUserOrTheN
     EXPECT_EQ(notes(), QStringList{"Plants"});
     EXPECT_EQ(readFile(dataFile("explanations.dat")), R"({"explanationID":"2"})");
     EXPECT_FALSE(QFile::exists(dataFile("files")));
+}
+
+TEST_F(Explanations, AQuizThatAnExplanationBringsDoesNotPlay) {
+    // A real movie, scrambled as the book's are.
+    const QByteArray movie = Encrypt::decodeByteArray(readFile(SAMPLE_DIR "/books/101/1.0.0/files/quiz/animals.swf"),
+                                                      BuildSettings::configured().encryptionKey);
+    const QJsonObject quiz{{"caption", "Who lives where?"}, {"resourceContent", "|animals.swf"}};
+    share("Quiz", {{"annotations.dat", marksFile({markOn(2, Annotation::TYPE_QUIZ, quiz)})},
+                   {"animals.swf", Encrypt::encodeByteArray(movie)}});
+    startReading();
+    download("Quiz");
+    ASSERT_EQ(readFile(dataFile("files/animals.swf")), Encrypt::encodeByteArray(movie));
+
+    const QList<BaseAnnotation*> icons = findAll<BaseAnnotation>(&holder(Left));
+    const auto icon = std::ranges::find_if(
+        icons, [](const BaseAnnotation* each) { return each->item && each->item->type == Annotation::TYPE_QUIZ; });
+    ASSERT_NE(icon, icons.end());
+    tap(*icon);
+    advance(A_WHILE);
+    QuizPopup* popup = find<QuizPopup>();
+    ASSERT_TRUE(popup) << "it opens and closes as one whose movie is missing";
+    EXPECT_FALSE(popup->movieClip().holdsMovie());
+    pressButton(Style::POPUP_BUTTON_CLOSE);
+    EXPECT_FALSE(find<QuizPopup>());
 }
 
 TEST_F(Explanations, AnUploadSendsOnlyTheUsersOwnFilesThatAreThere) {

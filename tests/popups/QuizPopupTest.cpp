@@ -253,9 +253,9 @@ TEST_F(QuizPopupTest, EachShowingReadsTheFileAnewAndStartsFromTheBeginning) {
     EXPECT_FALSE(showsVerdict(strip));
     close();
 
-    // The user's own files are scrambled too.
-    writeFile(*FileBrowser::getDataFile("animals.swf"), Encrypt::encodeByteArray(readFile(QUIZ_MOVIES "/endless.swf")));
-    open("|animals.swf");
+    // Another movie of the book, in the same popup, has a frame of its own.
+    installMovie("endless.swf", readFile(QUIZ_MOVIES "/endless.swf"));
+    open("./files/quiz/endless.swf");
     waitForMovie({400, 300}, Qt::blue);
     EXPECT_EQ(popup->movieClip().frame(), QSize(800, 600));
     EXPECT_EQ(popup->movieClip().box().height(), 718);
@@ -266,17 +266,19 @@ TEST_F(QuizPopupTest, EachShowingReadsTheFileAnewAndStartsFromTheBeginning) {
 
 TEST_F(QuizPopupTest, WhatIsNoMovieOfTheBookLeavesTheRoomEmpty) {
     installMovie("picture.swf", readFile(inStorage("books/7/files/thumb/thumb0.jpg")));
-    // A real movie, in a folder that no reference may reach.
+    // Real movies: in a folder that no reference may reach, and among the user's files, which anyone's explanation
+    // can bring.
     writeFile(inStorage("books/8/files/quiz/animals.swf"), readFile(inStorage("books/7/files/quiz/animals.swf")));
+    writeFile(*FileBrowser::getDataFile("animals.swf"), readFile(inStorage("books/7/files/quiz/animals.swf")));
     for (const QString reference :
          {"./files/quiz/missing.swf", "./files/quiz/picture.swf", "./../8/files/quiz/animals.swf",
-          "..8/files/quiz/animals.swf", "|../../../../books/7/files/quiz/animals.swf", ""}) {
+          "..8/files/quiz/animals.swf", "|../../../../books/7/files/quiz/animals.swf", "|animals.swf", ""}) {
         open(reference);
         EXPECT_FALSE(popup->movieClip().holdsMovie()) << qPrintable(reference);
         EXPECT_EQ(nativeLayers(), 0);
         close();
     }
-    EXPECT_EQ(removals, 6);
+    EXPECT_EQ(removals, 7);
     EXPECT_EQ(loads, 0);
 }
 

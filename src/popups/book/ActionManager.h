@@ -1,6 +1,7 @@
 // Turns a tapped page mark into what it does: a link or a YouTube page in the browser, a document in its application,
 // or one of the popups that it owns, each made once and filled again for every mark. Whatever a mark names comes from
-// the book or from another user; `resolveMediaReference` is how a popup finds its file.
+// the book or from another user; `resolveMediaReference` is how a popup finds its file, and `resolveBookReference`
+// how the quiz finds its movie, which only the book may bring.
 //
 // It raises `DELETE` {item} (a `MarkPayload`) when the user deletes a note in its note popup: the reading screen takes
 // the mark off its page.
