@@ -40,7 +40,13 @@ bool isUnfinishedWrite(const QString& name) {
 
 QString unfinishedName(const QString& path) {
     static constexpr char LETTERS[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    QString name = path + UNFINISHED_INFIX;
+    // The file's own name may already be as long as a name can be; its temporary file then takes only its start.
+    constexpr qsizetype MOST_NAME_BYTES = 255 - UNFINISHED_INFIX.size() - RANDOM_LETTERS;
+    const QFileInfo file(path);
+    QString start = file.fileName();
+    while (start.toUtf8().size() > MOST_NAME_BYTES)
+        start.chop(start.size() > 1 && start.back().isLowSurrogate() ? 2 : 1);
+    QString name = file.dir().filePath(start) + UNFINISHED_INFIX;
     for (int i = 0; i < RANDOM_LETTERS; ++i)
         name += QLatin1Char(LETTERS[QRandomGenerator::system()->bounded(int(sizeof LETTERS) - 1)]);
     return name;
