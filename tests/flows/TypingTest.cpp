@@ -23,7 +23,7 @@ using Style = TaveloTheme;
 
 const QString TYPED = "Uji në 3";
 
-/// The tiny book, open for a teacher at display pages 2 and 3, with one empty note of the teacher's on page 2. The
+/// The tiny book, open for a teacher at display pages 2 and 3, with one short note of the teacher's on page 2. The
 /// sign-in form does not keep the password, so that it opens empty.
 struct Typing : MarkMakingTest {
     Typing() {
@@ -32,7 +32,7 @@ struct Typing : MarkMakingTest {
         pressButton(Style::NET_CONNECTION_LOGIN_CHECKED_BUTTON);
         signIn("teacher");
         const QJsonObject note{{"x", 0.3},  {"y", 0.2},   {"type", Annotation::TYPE_NOTE},
-                               {"page", 2}, {"hint", ""}, {"actions", QJsonObject{{"description", ""}}}};
+                               {"page", 2}, {"hint", ""}, {"actions", QJsonObject{{"description", "Sot "}}}};
         writeFile(inStorage("teacher/7/data/annotations.dat"),
                   QJsonDocument(QJsonArray{QJsonObject{{"pageIndex", 1}, {"items", QJsonArray{note}}}}).toJson());
         openBook();
@@ -85,7 +85,7 @@ TEST_F(Typing, GoesIntoTheFirstFieldOfAFormAsSoonAsItOpens) {
              }
              advance(A_WHILE);
          },
-         {TYPED},
+         {"Sot " + TYPED},
          press(Style::POPUP_BUTTON_CLOSE)},
         {"link",
          &ExplanationsAddLinkPopup::staticMetaObject,

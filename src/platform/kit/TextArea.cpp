@@ -35,6 +35,8 @@ QString TextArea::text() const {
 void TextArea::setText(const QString& text) {
     setScrollPosition({});
     edit()->setPlainText(text);
+    // What is typed next goes after what is there, as in a line of text.
+    edit()->moveCursor(QTextCursor::End);
 }
 
 void TextArea::setTextFormat(const TextFormat& format) {
