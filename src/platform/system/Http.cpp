@@ -88,6 +88,13 @@ public:
         reply.setReadBufferSize(MAX_WAITING_BYTES);
     }
 
+    ~BodyWriter() override {
+        // A half file goes on the thread that wrote it, in order with what that thread was given since, such as the
+        // removal of its folder: removed from here, it could vanish under that removal, which would then fail.
+        if (_disk)
+            _disk->start([writer = std::move(_writer)] {});
+    }
+
     void takeWhatHasArrived() {
         while (_waiting < MAX_WAITING_BYTES && _reply.bytesAvailable() > 0) {
             QByteArray piece = _reply.read(PIECE_BYTES);
@@ -147,7 +154,8 @@ private:
     QNetworkReply& _reply;
     const BodyFile _file;
     /// The last piece of work that holds it drops it, and so the half file.
-    const std::shared_ptr<files::Writer> _writer;
+    std::shared_ptr<files::Writer> _writer;
+    const QPointer<QThreadPool> _disk{_file.disk};
     const std::function<void(const HttpReply&)> _end;
     qint64 _received = 0;
     qint64 _waiting = 0; ///< Taken from the reply, and not yet on the disk.
