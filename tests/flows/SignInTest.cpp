@@ -213,9 +213,12 @@ TEST_F(SignIn, ASignInThatDoesNotReachTheServiceGoesOnOfflineWithWhatWasTyped) {
     pressButton("OK");
     EXPECT_FALSE(find<InvalidLoginPopup>());
 
-    for (const auto& [cut, rule] : {std::pair(&Proxy::cutShort, "authenticate"), {&Proxy::hold, "authenticate"}}) {
+    // Each by name: GCC 12 hands a lambda or a loop that calls through a member pointer a wrong `this`.
+    const std::function<void()> faults[] = {[this] { proxy.cutShort("authenticate"); },
+                                            [this] { proxy.hold("authenticate"); }};
+    for (const std::function<void()>& fault : faults) {
         proxy.restore();
-        (proxy.*cut)(rule);
+        fault();
         submit("pupil", "not what was stored");
         waitFor([] { return find<NetworkErrorPopup>(); });
         pressButton("OK");
@@ -243,10 +246,12 @@ struct BackFromABook : ReadingTest {
 };
 
 TEST_F(BackFromABook, ASilentSignInThatDoesNotReachTheServiceShowsTheOfflineShelf) {
-    for (const auto cut : {&Proxy::cutShort, &Proxy::hold}) {
+    const std::function<void()> faults[] = {[this] { proxy.cutShort("authenticate"); },
+                                            [this] { proxy.hold("authenticate"); }};
+    for (const std::function<void()>& fault : faults) {
         openBook("7");
         proxy.restore();
-        (proxy.*cut)("authenticate");
+        fault();
         goToShelf();
         waitFor([] { return find<NetworkErrorPopup>(); });
         EXPECT_FALSE(find<LoginPopup>());
