@@ -39,7 +39,7 @@ Status BookPackage::unmarkComplete() const {
 }
 
 std::optional<QString> BookPackage::installedVersion() const {
-    const Result<XmlElement> book = XmlElement::readEncrypted(file(DESCRIPTION_FILE));
+    const Result<XmlElement> book = description();
     if (!book)
         return std::nullopt;
     const XmlElement& version = book->child("version");
@@ -47,7 +47,7 @@ std::optional<QString> BookPackage::installedVersion() const {
 }
 
 QString BookPackage::title() const {
-    const Result<XmlElement> book = XmlElement::readEncrypted(file(DESCRIPTION_FILE));
+    const Result<XmlElement> book = description();
     return book ? book->child("title").text() : QString();
 }
 
@@ -71,6 +71,10 @@ bool BookPackage::isStoredCover(const QString& address) {
 
 Result<QByteArray> BookPackage::readCover() const {
     return Encrypt::readEncryptedFile(file(COVER_FILE), MAX_IMAGE_BYTES);
+}
+
+Result<XmlElement> BookPackage::description() const {
+    return XmlElement::readEncrypted(file(DESCRIPTION_FILE));
 }
 
 QString BookPackage::file(const QString& name) const {

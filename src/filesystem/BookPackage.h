@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/system/Result.h"
+#include "utils/XmlElement.h"
 
 #include <optional>
 
@@ -45,6 +46,7 @@ public:
 
 private:
     QString file(const QString& name) const;
+    Result<XmlElement> description() const;
 
     QString _path;
 };
