@@ -28,6 +28,16 @@ struct SignIn : ShelfTest {
         const QList<TextInput*> inputs = findAll<TextInput>();
         return {inputs[0]->text(), inputs[1]->text()};
     }
+
+    /// The step that failed shows the network message without the loading indicator, and the shelf still works.
+    void expectTheNetworkMessageAndAShelfThatWorks() {
+        waitFor([] { return find<NetworkErrorPopup>(); });
+        EXPECT_FALSE(find<BookshelfLoadingPopup>());
+        pressButton("OK");
+        proxy.restore();
+        logOut();
+        signIn();
+    }
 };
 
 TEST_F(SignIn, LeadsFromTheFormPastTheBannerToTheBooks) {
@@ -166,12 +176,7 @@ TEST_F(SignIn, OfflineOnlyTheStoredUserGetsInAndSeesWhatWasDownloaded) {
 TEST_F(SignIn, AFailedStepShowsTheNetworkMessageAndLeavesAShelfThatWorks) {
     proxy.cutShort("index");
     submit("pupil", "pupil123");
-    waitFor([] { return find<NetworkErrorPopup>(); });
-    EXPECT_FALSE(find<BookshelfLoadingPopup>());
-    pressButton("OK");
-    proxy.restore();
-    logOut();
-    signIn();
+    expectTheNetworkMessageAndAShelfThatWorks();
 }
 
 TEST_F(SignIn, AServiceThatTakesTheConnectionAndSaysNothingStrandsNobody) {
@@ -192,12 +197,7 @@ TEST_F(SignIn, AServiceThatTakesTheConnectionAndSaysNothingStrandsNobody) {
     proxy.hold("index");
     restart();
     submit("pupil", "pupil123");
-    waitFor([] { return find<NetworkErrorPopup>(); });
-    EXPECT_FALSE(find<BookshelfLoadingPopup>());
-    pressButton("OK");
-    proxy.restore();
-    logOut();
-    signIn();
+    expectTheNetworkMessageAndAShelfThatWorks();
 }
 
 TEST_F(SignIn, ASignInThatDoesNotReachTheServiceGoesOnOfflineWithWhatWasTyped) {
