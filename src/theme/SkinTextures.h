@@ -28,7 +28,7 @@ public:
     const Skin listItemSelectSkinTexture = nineSlice("list_item_select");
     const Skin popupLightBgSkinTexture = nineSlice("popup_light");
     const Skin popupDarkBgSkinTexture = nineSlice("popup_dark");
-    const Skin popupProgressBgSkinTexture = threeSlice("popup_light", Qt::Horizontal);
+    const Skin popupProgressBgSkinTexture = threeSlice("video_progress_track", Qt::Horizontal);
     const Skin popupProgressFillSkinTexture = threeSlice("video_progress", Qt::Horizontal);
     const Skin popupVolumeFillSkinTexture = texture("volume_slider");
     const Skin hintBgSkinTexture = nineSlice("hint_bg", {2, 2, 4, 4});

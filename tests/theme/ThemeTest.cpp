@@ -1,6 +1,8 @@
 #include "platform/kit/List.h"
+#include "platform/kit/ProgressBar.h"
 #include "platform/kit/TextInput.h"
 #include "platform/kit/ToggleButton.h"
+#include "popups/book/MediaControlBar.h"
 #include "support/ApplicationTest.h"
 #include "support/TraceRecorder.h"
 #include "theme/TaveloTheme.h"
@@ -51,16 +53,19 @@ double luminance(QColor colour) {
     return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
 }
 
-/// The lowest ratio of luminances between `text` and a pixel of `area`, where 21 is black on white and 1 is no
-/// contrast.
+/// The ratio of luminances, where 21 is black on white and 1 is no contrast.
+double contrast(QColor one, QColor other) {
+    const double first = luminance(one);
+    const double second = luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+/// The lowest contrast between `text` and a pixel of `area`.
 double worstContrast(const QImage& image, const QRect& area, QColor text) {
-    const double ofText = luminance(text);
     double worst = 21;
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const double ofPixel = luminance(image.pixelColor(x, y));
-            worst = std::min(worst, (std::max(ofText, ofPixel) + 0.05) / (std::min(ofText, ofPixel) + 0.05));
-        }
+        for (int x = area.left(); x <= area.right(); ++x)
+            worst = std::min(worst, contrast(text, image.pixelColor(x, y)));
     }
     return worst;
 }
@@ -159,6 +164,23 @@ TEST_P(Themes, SetTheTextsOfEveryListRowOnACardThatCarriesThem) {
             }
         }
     }
+}
+
+// At 00:00 nothing has played, and only the track tells that the bar is there to be tapped.
+TEST_P(Themes, DrawTheWholeTrackOfTheMediaBarAndThePlayedPartApartFromIt) {
+    auto* bar = root().add<MediaControlBar>(Anchors{.top = 0, .left = 0});
+    bar->setSize(700, 65);
+    const ProgressBar* progress = bar->findChild<ProgressBar*>();
+    const auto colourOnTrack = [&](qreal x) { return colourAt(pointOn(progress, x, 0.5)); };
+    settle();
+    const QColor ground = colourAt(pointOn(progress, 0.5, 0.1));
+    for (const qreal x : {0.02, 0.5, 0.98})
+        EXPECT_GE(contrast(colourOnTrack(x), ground), 3) << "at " << x;
+
+    bar->setProgress(0.5);
+    settle();
+    EXPECT_GE(contrast(colourOnTrack(0.25), colourOnTrack(0.75)), 3);
+    EXPECT_EQ(colourOnTrack(0.75), colourOnTrack(0.98));
 }
 
 TEST_P(Themes, SizeButtonsAndSetTextInTheBuiltInFaces) {
