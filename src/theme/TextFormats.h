@@ -41,6 +41,8 @@ public:
     const TextFormat libraryContentsPageLabelTextFormat = emboldened(bold(30, _libraryAccent));
     const TextFormat libraryMaterialsTitleLabelTextFormat = emboldened(bold(30, _libraryAccent));
     const TextFormat libraryMaterialsDescriptionLabelTextFormat = emboldened(regular(24, ROW_INK));
+    /// A search hit is its word alone, so the word carries the row.
+    const TextFormat librarySearchWordLabelTextFormat = bold(44, ROW_INK);
     const TextFormat buttonPopupLabelTextFormat = regular(30, WHITE);
     const TextFormat netConnectionErrorLabelTextFormat = regular(50, WHITE, Align::Center);
     const TextFormat netConnectionErrorButtonLabelTextFormat = regular(35, 0x1E9CB7, Align::Center);

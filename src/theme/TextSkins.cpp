@@ -28,6 +28,7 @@ void TaveloTheme::setLabelInitializers() {
         {LIBRARY_CONTENTS_PAGE_LABEL, _formats.libraryContentsPageLabelTextFormat, PAGE_COLUMN},
         {LIBRARY_MATERIALS_TITLE_LABEL, _formats.libraryMaterialsTitleLabelTextFormat},
         {LIBRARY_MATERIALS_DESCRIPTION_LABEL, _formats.libraryMaterialsDescriptionLabelTextFormat},
+        {LIBRARY_SEARCH_WORD_LABEL, _formats.librarySearchWordLabelTextFormat},
         {FILTER_TEXT_LABEL, _formats.filterTextFormat},
         {FILTER_TYPE_LABEL, _formats.filterTypeTextFormat},
         {POPUP_EXPLANATIONS_TITLE_LABEL, _formats.popupExplanationsTitleLabelTextFormat},

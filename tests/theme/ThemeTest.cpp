@@ -70,6 +70,25 @@ double worstContrast(const QImage& image, const QRect& area, QColor text) {
     return worst;
 }
 
+/// The colour that most of the pixels of `area` have: a control's ground, whatever it shows on it.
+QColor groundOf(const QImage& image, const QRect& area) {
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb most = 0;
+    for (auto each = counts.cbegin(); each != counts.cend(); ++each)
+        most = each.value() > counts.value(most) ? each.key() : most;
+    return QColor::fromRgb(most);
+}
+
+/// In the device pixels of a screenshot.
+QRect inPixels(const QRectF& box) {
+    const qreal ratio = Window::current().devicePixelRatio();
+    return QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect();
+}
+
 template <class Row, class Record>
 List* listOf(MainView& root, StyleName style, const Record& record) {
     auto* list = root.add<List>(style, Anchors{.top = 0, .left = 0});
@@ -181,6 +200,48 @@ TEST_P(Themes, DrawTheWholeTrackOfTheMediaBarAndThePlayedPartApartFromIt) {
     settle();
     EXPECT_GE(contrast(colourOnTrack(0.25), colourOnTrack(0.75)), 3);
     EXPECT_EQ(colourOnTrack(0.75), colourOnTrack(0.98));
+}
+
+// A hit is a word and a page. They stand where a title would, and the card holds no empty band that looks like a
+// title that failed to load.
+TEST_P(Themes, SetASearchHitsWordAndPageWhereTheEyeLooksFirst) {
+    const List* list = listOf<tavelo::SearchItemRenderer>(root(), TaveloTheme::SEARCH_LIST, SearchItem{"", 152, "dhe"});
+    settle();
+    const QImage screen = screenshot();
+    const QList<ItemRenderer*> rows = list->findChildren<ItemRenderer*>();
+    ASSERT_EQ(rows.size(), 2);
+    for (const ItemRenderer* row : rows) {
+        SCOPED_TRACE(row->isSelected() ? "selected" : "up");
+        const QRect card = inPixels(boxOf(row)).adjusted(5, 5, -5, -5);
+        const Label* page = nullptr;
+        for (const Label* label : row->findChildren<Label*>())
+            page = label->styleName() == TaveloTheme::LIBRARY_CONTENTS_PAGE_LABEL ? label : page;
+        ASSERT_TRUE(page);
+        const int pageLeft = inPixels(boxOf(page)).left();
+        const QColor ground = groundOf(screen, card);
+
+        QRect word;
+        QRect number;
+        QList<bool> inked(card.height(), false);
+        for (int y = card.top(); y <= card.bottom(); ++y) {
+            for (int x = card.left(); x <= card.right(); ++x) {
+                if (contrast(screen.pixelColor(x, y), ground) < 2)
+                    continue;
+                (x < pageLeft ? word : number) |= QRect(x, y, 1, 1);
+                inked[y - card.top()] = true;
+            }
+        }
+        int emptyBand = 0;
+        for (int run = 0; const bool ink : inked)
+            emptyBand = std::max(emptyBand, run = ink ? 0 : run + 1);
+
+        ASSERT_FALSE(word.isNull());
+        ASSERT_FALSE(number.isNull());
+        EXPECT_LT(word.top(), card.center().y()) << "the word begins in the upper half";
+        EXPECT_GE(word.height(), 0.15 * card.height()) << "the word is set large";
+        EXPECT_LE(std::abs(word.center().y() - number.center().y()), 0.1 * card.height()) << "the page is level";
+        EXPECT_LE(emptyBand, 0.45 * card.height());
+    }
 }
 
 TEST_P(Themes, SizeButtonsAndSetTextInTheBuiltInFaces) {
