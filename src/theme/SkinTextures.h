@@ -45,6 +45,8 @@ public:
     const Skin materialFilterItemBarBgSkinTexture = nineSlice("material_filter_item_bar", {1, 1, 2, 30});
     const Skin textInputLinkBgSkinTexture = nineSlice("textinput_link_bg", {2, 2, 4, 4});
     const Skin textInputSearchBgSkinTexture = nineSlice("searchinput_bg", {2, 2, 4, 4});
+    const Skin popupExplanationsInputSkinTexture = nineSlice("explanations_input", {2, 2, 4, 4});
+    const Skin popupExplanationsReadOnlySkinTexture = nineSlice("explanations_read_only", {2, 2, 4, 4});
     const Skin netConnectionErrorBgSkinTexture = nineSlice("connection_bg");
     const Skin netConnectionErrorButtonBgSkinTexture = nineSlice("connection_button_bg");
     const Skin netConnectionWhiteBgSkinTexture = nineSlice("connection_button_bg");

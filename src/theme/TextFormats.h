@@ -14,6 +14,8 @@ public:
     static constexpr QRgb BLACK = 0x000000;
     /// The plain text of the library's rows, which are light in both themes.
     static constexpr QRgb ROW_INK = 0x343A48;
+    /// What is shown on the dark ground of a form and cannot be changed there.
+    static constexpr QRgb QUIET_INK = 0xC3CAD8;
 
     /// `libraryAccent` is the colour of page numbers and titles in the library's rows.
     explicit TextFormats(QRgb libraryAccent) : _libraryAccent(libraryAccent) {}

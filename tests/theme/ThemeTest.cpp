@@ -1,8 +1,10 @@
 #include "platform/kit/List.h"
+#include "platform/kit/PopUpManager.h"
 #include "platform/kit/ProgressBar.h"
 #include "platform/kit/TextInput.h"
 #include "platform/kit/ToggleButton.h"
 #include "popups/book/MediaControlBar.h"
+#include "popups/book/explanations/ExplanationsAddFilePopup.h"
 #include "support/ApplicationTest.h"
 #include "support/TraceRecorder.h"
 #include "theme/TaveloTheme.h"
@@ -81,6 +83,12 @@ QColor groundOf(const QImage& image, const QRect& area) {
     for (auto each = counts.cbegin(); each != counts.cend(); ++each)
         most = each.value() > counts.value(most) ? each.key() : most;
     return QColor::fromRgb(most);
+}
+
+/// How far apart two colours look at a glance: the largest difference of a channel.
+int distance(QColor one, QColor other) {
+    return std::max({std::abs(one.red() - other.red()), std::abs(one.green() - other.green()),
+                     std::abs(one.blue() - other.blue())});
 }
 
 /// In the device pixels of a screenshot.
@@ -242,6 +250,39 @@ TEST_P(Themes, SetASearchHitsWordAndPageWhereTheEyeLooksFirst) {
         EXPECT_LE(std::abs(word.center().y() - number.center().y()), 0.1 * card.height()) << "the page is level";
         EXPECT_LE(emptyBand, 0.45 * card.height());
     }
+}
+
+// The photo form lists its photos beside its fields, and a field that only shows the path of a picked file takes no
+// typing: each of the three has a look of its own.
+TEST_P(Themes, TellAFieldThatTakesNoTypingFromAnInputAndAnInputFromARow) {
+    List* list =
+        listOf<ExplanationItemRenderer>(root(), TaveloTheme::POPUP_EXPLANATIONS_SEARCH_LIST, ExplanationItem{"Liqeni"});
+    settle();
+    QImage screen = screenshot();
+    QList<QColor> rowColours;
+    for (const ItemRenderer* row : list->findChildren<ItemRenderer*>())
+        rowColours.append(groundOf(screen, inPixels(boxOf(row))));
+    ASSERT_EQ(rowColours.size(), 2);
+    list->removeFromParent();
+
+    auto* form = root().make<ExplanationsAddDocumentPopup>();
+    PopUpManager::addPopUp(form, TaveloTheme::DEFAULT_POPUP_OVERLAY_FACTORY);
+    form->setSize(560, 300);
+    advance(A_WHILE);
+    QList<TextInput*> fields = form->findChildren<TextInput*>();
+    std::ranges::sort(fields, {}, [](const TextInput* field) { return field->scenePos().y(); });
+    ASSERT_EQ(fields.size(), 2);
+    ASSERT_FALSE(fields[0]->isEnabled());
+    screen = screenshot();
+    const QColor path = groundOf(screen, inPixels(boxOf(fields[0])));
+    const QColor input = groundOf(screen, inPixels(boxOf(fields[1])));
+
+    EXPECT_GE(distance(path, input), 12);
+    for (const QColor row : rowColours) {
+        EXPECT_GE(distance(input, row), 12) << qPrintable(row.name());
+        EXPECT_GE(distance(path, row), 12) << qPrintable(row.name());
+    }
+    form->dispose();
 }
 
 TEST_P(Themes, SizeButtonsAndSetTextInTheBuiltInFaces) {
