@@ -28,7 +28,7 @@ public:
     const Skin listItemSelectSkinTexture = nineSlice("list_item_select");
     const Skin popupLightBgSkinTexture = nineSlice("popup_light");
     const Skin popupDarkBgSkinTexture = nineSlice("popup_dark");
-    const Skin popupProgressBgSkinTexture = threeSlice("popup_light", Qt::Horizontal);
+    const Skin popupProgressBgSkinTexture = threeSlice("video_progress_track", Qt::Horizontal);
     const Skin popupProgressFillSkinTexture = threeSlice("video_progress", Qt::Horizontal);
     const Skin popupVolumeFillSkinTexture = texture("volume_slider");
     const Skin hintBgSkinTexture = nineSlice("hint_bg", {2, 2, 4, 4});
@@ -45,6 +45,8 @@ public:
     const Skin materialFilterItemBarBgSkinTexture = nineSlice("material_filter_item_bar", {1, 1, 2, 30});
     const Skin textInputLinkBgSkinTexture = nineSlice("textinput_link_bg", {2, 2, 4, 4});
     const Skin textInputSearchBgSkinTexture = nineSlice("searchinput_bg", {2, 2, 4, 4});
+    const Skin popupExplanationsInputSkinTexture = nineSlice("explanations_input", {2, 2, 4, 4});
+    const Skin popupExplanationsReadOnlySkinTexture = nineSlice("explanations_read_only", {2, 2, 4, 4});
     const Skin netConnectionErrorBgSkinTexture = nineSlice("connection_bg");
     const Skin netConnectionErrorButtonBgSkinTexture = nineSlice("connection_button_bg");
     const Skin netConnectionWhiteBgSkinTexture = nineSlice("connection_button_bg");

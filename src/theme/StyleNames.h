@@ -157,6 +157,7 @@ struct StyleNames {
     static constexpr StyleName LIBRARY_CONTENTS_PAGE_LABEL{"Tavelo-library-contents-page-label"};
     static constexpr StyleName LIBRARY_MATERIALS_TITLE_LABEL{"Tavelo-library-materials-title-label"};
     static constexpr StyleName LIBRARY_MATERIALS_DESCRIPTION_LABEL{"Tavelo-library-materials-description-label"};
+    static constexpr StyleName LIBRARY_SEARCH_WORD_LABEL{"Tavelo-library-search-word-label"};
     static constexpr StyleName FILTER_TEXT_LABEL{"Tavelo-filter-text-label"};
     static constexpr StyleName FILTER_TYPE_LABEL{"Tavelo-filter-type-label"};
     static constexpr StyleName NET_CONNECTION_ERROR_LABEL{"Tavelo-net-connection-error-label"};

@@ -14,6 +14,8 @@ public:
     static constexpr QRgb BLACK = 0x000000;
     /// The plain text of the library's rows, which are light in both themes.
     static constexpr QRgb ROW_INK = 0x343A48;
+    /// What is shown on the dark ground of a form and cannot be changed there.
+    static constexpr QRgb QUIET_INK = 0xC3CAD8;
 
     /// `libraryAccent` is the colour of page numbers and titles in the library's rows.
     explicit TextFormats(QRgb libraryAccent) : _libraryAccent(libraryAccent) {}
@@ -41,6 +43,8 @@ public:
     const TextFormat libraryContentsPageLabelTextFormat = emboldened(bold(30, _libraryAccent));
     const TextFormat libraryMaterialsTitleLabelTextFormat = emboldened(bold(30, _libraryAccent));
     const TextFormat libraryMaterialsDescriptionLabelTextFormat = emboldened(regular(24, ROW_INK));
+    /// A search hit is its word alone, so the word carries the row.
+    const TextFormat librarySearchWordLabelTextFormat = bold(44, ROW_INK);
     const TextFormat buttonPopupLabelTextFormat = regular(30, WHITE);
     const TextFormat netConnectionErrorLabelTextFormat = regular(50, WHITE, Align::Center);
     const TextFormat netConnectionErrorButtonLabelTextFormat = regular(35, 0x1E9CB7, Align::Center);

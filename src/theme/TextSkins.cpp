@@ -28,6 +28,7 @@ void TaveloTheme::setLabelInitializers() {
         {LIBRARY_CONTENTS_PAGE_LABEL, _formats.libraryContentsPageLabelTextFormat, PAGE_COLUMN},
         {LIBRARY_MATERIALS_TITLE_LABEL, _formats.libraryMaterialsTitleLabelTextFormat},
         {LIBRARY_MATERIALS_DESCRIPTION_LABEL, _formats.libraryMaterialsDescriptionLabelTextFormat},
+        {LIBRARY_SEARCH_WORD_LABEL, _formats.librarySearchWordLabelTextFormat},
         {FILTER_TEXT_LABEL, _formats.filterTextFormat},
         {FILTER_TYPE_LABEL, _formats.filterTypeTextFormat},
         {POPUP_EXPLANATIONS_TITLE_LABEL, _formats.popupExplanationsTitleLabelTextFormat},
@@ -84,8 +85,14 @@ void TaveloTheme::setInputInitializers() {
     setInitializerForClass(POPUP_EXPLANATIONS_SEARCH_LINE_INPUT,
                            baseOneLineInputInitializer(_textures.popupExplanationsGreyDarkBgSkinTexture));
 
-    const auto formInput = baseOneLineInputInitializer(_textures.listItemSelectSkinTexture, BLACK);
-    setInitializerForClass(POPUP_EXPLANATIONS_LINE_INPUT, formInput);
+    // The forms disable the fields that show a picked file's path.
+    const auto formInput = [this, typed = baseOneLineInputInitializer(_textures.popupExplanationsInputSkinTexture,
+                                                                      BLACK)](TextInput& input) {
+        typed(input);
+        input.setDisabledLook(_textures.popupExplanationsReadOnlySkinTexture,
+                              TextFormats::regular(30, TextFormats::QUIET_INK));
+    };
+    setInitializerForClass<TextInput>(POPUP_EXPLANATIONS_LINE_INPUT, formInput);
     setInitializerForClass<TextInput>(POPUP_EXPLANATIONS_MULTI_LINE_INPUT, [formInput](TextInput& input) {
         formInput(input);
         input.makeMultiline();

@@ -160,7 +160,8 @@ TEST_F(MediaPopups, HaveAControlBarAsLightAsTheHeader) {
         SCOPED_TRACE(popup->metaObject()->className());
         popup->setInitialSize(size.width(), size.height());
         show(popup);
-        for (const QPointF& point : {QPointF(0.05, 0.15), {0.5, 0.85}, {0.95, 0.5}})
+        // Off the line of the progress, which is darker.
+        for (const QPointF& point : {QPointF(0.05, 0.15), {0.5, 0.85}, {0.95, 0.25}})
             EXPECT_EQ(colourAt(onControlBar(point.x(), point.y())), headerColour()) << point.x() << ", " << point.y();
         choose(Style::POPUP_BUTTON_CLOSE);
     }

@@ -1,6 +1,10 @@
 #include "platform/kit/List.h"
+#include "platform/kit/PopUpManager.h"
+#include "platform/kit/ProgressBar.h"
 #include "platform/kit/TextInput.h"
 #include "platform/kit/ToggleButton.h"
+#include "popups/book/MediaControlBar.h"
+#include "popups/book/explanations/ExplanationsAddFilePopup.h"
 #include "support/ApplicationTest.h"
 #include "support/TraceRecorder.h"
 #include "theme/TaveloTheme.h"
@@ -51,18 +55,46 @@ double luminance(QColor colour) {
     return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
 }
 
-/// The lowest ratio of luminances between `text` and a pixel of `area`, where 21 is black on white and 1 is no
-/// contrast.
+/// The ratio of luminances, where 21 is black on white and 1 is no contrast.
+double contrast(QColor one, QColor other) {
+    const double first = luminance(one);
+    const double second = luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+/// The lowest contrast between `text` and a pixel of `area`.
 double worstContrast(const QImage& image, const QRect& area, QColor text) {
-    const double ofText = luminance(text);
     double worst = 21;
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const double ofPixel = luminance(image.pixelColor(x, y));
-            worst = std::min(worst, (std::max(ofText, ofPixel) + 0.05) / (std::min(ofText, ofPixel) + 0.05));
-        }
+        for (int x = area.left(); x <= area.right(); ++x)
+            worst = std::min(worst, contrast(text, image.pixelColor(x, y)));
     }
     return worst;
+}
+
+/// The colour that most of the pixels of `area` have: a control's ground, whatever it shows on it.
+QColor groundOf(const QImage& image, const QRect& area) {
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb most = 0;
+    for (auto each = counts.cbegin(); each != counts.cend(); ++each)
+        most = each.value() > counts.value(most) ? each.key() : most;
+    return QColor::fromRgb(most);
+}
+
+/// How far apart two colours look at a glance: the largest difference of a channel.
+int distance(QColor one, QColor other) {
+    return std::max({std::abs(one.red() - other.red()), std::abs(one.green() - other.green()),
+                     std::abs(one.blue() - other.blue())});
+}
+
+/// In the device pixels of a screenshot.
+QRect inPixels(const QRectF& box) {
+    const qreal ratio = Window::current().devicePixelRatio();
+    return QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect();
 }
 
 template <class Row, class Record>
@@ -159,6 +191,98 @@ TEST_P(Themes, SetTheTextsOfEveryListRowOnACardThatCarriesThem) {
             }
         }
     }
+}
+
+// At 00:00 nothing has played, and only the track tells that the bar is there to be tapped.
+TEST_P(Themes, DrawTheWholeTrackOfTheMediaBarAndThePlayedPartApartFromIt) {
+    auto* bar = root().add<MediaControlBar>(Anchors{.top = 0, .left = 0});
+    bar->setSize(700, 65);
+    const ProgressBar* progress = bar->findChild<ProgressBar*>();
+    const auto colourOnTrack = [&](qreal x) { return colourAt(pointOn(progress, x, 0.5)); };
+    settle();
+    const QColor ground = colourAt(pointOn(progress, 0.5, 0.1));
+    for (const qreal x : {0.02, 0.5, 0.98})
+        EXPECT_GE(contrast(colourOnTrack(x), ground), 3) << "at " << x;
+
+    bar->setProgress(0.5);
+    settle();
+    EXPECT_GE(contrast(colourOnTrack(0.25), colourOnTrack(0.75)), 3);
+    EXPECT_EQ(colourOnTrack(0.75), colourOnTrack(0.98));
+}
+
+// A hit is a word and a page. They stand where a title would, and the card holds no empty band that looks like a
+// title that failed to load.
+TEST_P(Themes, SetASearchHitsWordAndPageWhereTheEyeLooksFirst) {
+    const List* list = listOf<tavelo::SearchItemRenderer>(root(), TaveloTheme::SEARCH_LIST, SearchItem{"", 152, "dhe"});
+    settle();
+    const QImage screen = screenshot();
+    const QList<ItemRenderer*> rows = list->findChildren<ItemRenderer*>();
+    ASSERT_EQ(rows.size(), 2);
+    for (const ItemRenderer* row : rows) {
+        SCOPED_TRACE(row->isSelected() ? "selected" : "up");
+        const QRect card = inPixels(boxOf(row)).adjusted(5, 5, -5, -5);
+        const Label* page = nullptr;
+        for (const Label* label : row->findChildren<Label*>())
+            page = label->styleName() == TaveloTheme::LIBRARY_CONTENTS_PAGE_LABEL ? label : page;
+        ASSERT_TRUE(page);
+        const int pageLeft = inPixels(boxOf(page)).left();
+        const QColor ground = groundOf(screen, card);
+
+        QRect word;
+        QRect number;
+        QList<bool> inked(card.height(), false);
+        for (int y = card.top(); y <= card.bottom(); ++y) {
+            for (int x = card.left(); x <= card.right(); ++x) {
+                if (contrast(screen.pixelColor(x, y), ground) < 2)
+                    continue;
+                (x < pageLeft ? word : number) |= QRect(x, y, 1, 1);
+                inked[y - card.top()] = true;
+            }
+        }
+        int emptyBand = 0;
+        for (int run = 0; const bool ink : inked)
+            emptyBand = std::max(emptyBand, run = ink ? 0 : run + 1);
+
+        ASSERT_FALSE(word.isNull());
+        ASSERT_FALSE(number.isNull());
+        EXPECT_LT(word.top(), card.center().y()) << "the word begins in the upper half";
+        EXPECT_GE(word.height(), 0.15 * card.height()) << "the word is set large";
+        EXPECT_LE(std::abs(word.center().y() - number.center().y()), 0.1 * card.height()) << "the page is level";
+        EXPECT_LE(emptyBand, 0.45 * card.height());
+    }
+}
+
+// The photo form lists its photos beside its fields, and a field that only shows the path of a picked file takes no
+// typing: each of the three has a look of its own.
+TEST_P(Themes, TellAFieldThatTakesNoTypingFromAnInputAndAnInputFromARow) {
+    List* list =
+        listOf<ExplanationItemRenderer>(root(), TaveloTheme::POPUP_EXPLANATIONS_SEARCH_LIST, ExplanationItem{"Liqeni"});
+    settle();
+    QImage screen = screenshot();
+    QList<QColor> rowColours;
+    for (const ItemRenderer* row : list->findChildren<ItemRenderer*>())
+        rowColours.append(groundOf(screen, inPixels(boxOf(row))));
+    ASSERT_EQ(rowColours.size(), 2);
+    list->removeFromParent();
+
+    auto* form = root().make<ExplanationsAddDocumentPopup>();
+    PopUpManager::addPopUp(form, TaveloTheme::DEFAULT_POPUP_OVERLAY_FACTORY);
+    form->setSize(560, 300);
+    advance(A_WHILE);
+    QList<TextInput*> fields = form->findChildren<TextInput*>();
+    std::ranges::sort(fields, {}, [](const TextInput* field) { return field->scenePos().y(); });
+    ASSERT_EQ(fields.size(), 2);
+    ASSERT_FALSE(fields[0]->isEnabled());
+    screen = screenshot();
+    const QColor path = groundOf(screen, inPixels(boxOf(fields[0])));
+    const QColor input = groundOf(screen, inPixels(boxOf(fields[1])));
+
+    EXPECT_GE(distance(path, input), 12);
+    for (const QColor row : rowColours) {
+        EXPECT_GE(distance(input, row), 12) << qPrintable(row.name());
+        EXPECT_GE(distance(path, row), 12) << qPrintable(row.name());
+    }
+    form->dispose();
 }
 
 TEST_P(Themes, SizeButtonsAndSetTextInTheBuiltInFaces) {

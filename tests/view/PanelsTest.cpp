@@ -1,6 +1,8 @@
 #include "events/Payloads.h"
 #include "filesystem/OptionsSerializer.h"
 #include "support/ThemedStageTest.h"
+#include "utils/Localization.h"
+#include "view/panels/BottomPanel.h"
 #include "view/panels/ToolsPanel.h"
 #include "view/panels/base/Cells.h"
 #include "view/panels/options/OptionsPanel.h"
@@ -223,6 +225,64 @@ TEST_F(Settings, TheStripsShowTheStoredChoicesAndCloseWithTheColumn) {
     advance(A_WHILE);
     openColumn();
     EXPECT_TRUE(controls(Style::CONFIG_BUTTON_INTERFACE_GREEN).isEmpty());
+}
+
+/// The reading screen's tool column and bottom bar, in the words of the parameter.
+struct Captions : ThemedStageTest, testing::WithParamInterface<const char*> {
+    Captions() {
+        EXPECT_TRUE(Localization::load(GetParam()));
+        root->add<ToolsPanel>()->setAnchors({.top = 0, .left = 0, .bottom = CELL});
+        root->add<BottomPanel>()->setAnchors({.left = 0, .right = 0, .bottom = 0});
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, Captions, testing::Values("al", "en"));
+
+// Read off the screen, since what counts is where the letters land, at each pixel ratio that the tests run. A caption
+// that is too wide shrinks, but no further than it must: it stays legible.
+TEST_P(Captions, StayInsideTheirCellsClearOfTheNeighbours) {
+    constexpr qreal CLEARANCE = 3;
+    constexpr qreal LEGIBLE_HEIGHT = 5;
+    // Below the plate of the icon.
+    constexpr qreal CAPTION_TOP = 0.66;
+    settle();
+    const QImage screen = screenshot();
+    const qreal ratio = screen.width() / stage().width();
+    const int clearance = qCeil(CLEARANCE * ratio);
+
+    int captions = 0;
+    for (const Button* button : root->findChildren<Button*>()) {
+        if (!button->stage() || !button->isVisible() || button->label().isEmpty() ||
+            button->styleName() == Style::PAGE_COUNTER_BUTTON)
+            continue;
+        ++captions;
+        const QRectF box = boxOf(button);
+        const int left = qRound(box.left() * ratio);
+        const int right = qRound(box.right() * ratio);
+        const int top = qCeil((box.top() + CAPTION_TOP * box.height()) * ratio);
+        const int bottom = qFloor(box.bottom() * ratio) - 1;
+        const QColor ground = screen.pixelColor(left + 1, bottom);
+        const auto isInk = [&](int x, int y) {
+            const QColor pixel = screen.pixelColor(x, y);
+            return std::max({std::abs(pixel.red() - ground.red()), std::abs(pixel.green() - ground.green()),
+                             std::abs(pixel.blue() - ground.blue())}) > 48;
+        };
+        QRect inside;
+        QRect atTheEdges;
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                if (!isInk(x, y))
+                    continue;
+                const bool atAnEdge = x < left + clearance || x >= right - clearance;
+                (atAnEdge ? atTheEdges : inside) |= QRect(x, y, 1, 1);
+            }
+        }
+        SCOPED_TRACE(qPrintable(button->label()));
+        EXPECT_TRUE(atTheEdges.isNull()) << "ink at x " << atTheEdges.left() << " to " << atTheEdges.right()
+                                         << " in the cell from " << left << " to " << right;
+        EXPECT_GE(inside.height(), LEGIBLE_HEIGHT * ratio);
+    }
+    EXPECT_EQ(captions, 9 + 7);
 }
 
 } // namespace

@@ -5,8 +5,9 @@
 namespace tavelo {
 namespace {
 
-/// What a shrunken caption leaves free on each side, so that those of two cells never run into each other.
-constexpr qreal CAPTION_MARGIN = 2;
+/// What a shrunken caption leaves free on each side: those of two cells side by side then stand as far apart as two
+/// words, and never read as one.
+constexpr qreal CAPTION_MARGIN = 4;
 
 } // namespace
 

@@ -49,11 +49,29 @@ void TextInput::setPlaceholder(const QString& placeholder) {
 
 void TextInput::setTextFormat(const TextFormat& format) {
     _format = format;
+    showFormat();
+}
+
+void TextInput::setDisabledLook(Skin background, const TextFormat& format) {
+    _disabledLook = Look{std::move(background), format};
+    showFormat();
+}
+
+void TextInput::showFormat() {
+    const TextFormat& format = looksDisabled() ? _disabledLook->format : _format;
     _editor->setTextFormat(format);
     line()->setAlignment(format.alignment() | Qt::AlignVCenter);
     if (_area)
         _area->setTextFormat(format);
     invalidateSize();
+    update();
+}
+
+void TextInput::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) {
+    if (looksDisabled())
+        _disabledLook->background.draw(*painter, rect());
+    else
+        Control::paint(painter, option, widget);
 }
 
 void TextInput::setEcho(Echo echo) {
@@ -99,6 +117,12 @@ void TextInput::layout() {
     const QMargins padding =
         QMarginsF(box.left(), box.top(), width() - box.right(), height() - box.bottom()).toMargins();
     line()->setTextMargins(padding | QMargins(TEXT_INSET, 0, TEXT_INSET, 0));
+}
+
+QVariant TextInput::itemChange(GraphicsItemChange change, const QVariant& value) {
+    if (change == ItemEnabledHasChanged && _disabledLook)
+        showFormat();
+    return Control::itemChange(change, value);
 }
 
 QLineEdit* TextInput::line() const {

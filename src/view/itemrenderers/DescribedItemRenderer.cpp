@@ -10,11 +10,18 @@ constexpr int EXCERPT_LENGTH = 40;
 
 } // namespace
 
-DescribedItemRenderer::DescribedItemRenderer()
-    : _titleLabel(addHeading()), _pageLabel(addPageLabel()),
-      _descriptionLabel(addText(TaveloTheme::LIBRARY_MATERIALS_DESCRIPTION_LABEL,
-                                {.left = MARGIN, .right = nextTo(_pageLabel, MARGIN), .bottom = MARGIN},
-                                CARD_TEXT_HEIGHT)) {}
+DescribedItemRenderer::DescribedItemRenderer(Lines lines) : _titleLabel(addHeading()), _pageLabel(addPageLabel()) {
+    if (lines == Lines::TitleAndDescription) {
+        _descriptionLabel =
+            addText(TaveloTheme::LIBRARY_MATERIALS_DESCRIPTION_LABEL,
+                    {.left = MARGIN, .right = nextTo(_pageLabel, MARGIN), .bottom = MARGIN}, CARD_TEXT_HEIGHT);
+        return;
+    }
+    _pageLabel->setAnchors({.right = MARGIN, .centerY = 0});
+    _descriptionLabel =
+        addText(TaveloTheme::LIBRARY_SEARCH_WORD_LABEL,
+                {.left = MARGIN, .right = nextTo(_pageLabel, MARGIN), .centerY = 0}, ROW_HEIGHT - 2 * MARGIN);
+}
 
 void DescribedItemRenderer::setTexts(const QString& title, const QString& description, int page) {
     _titleLabel->setText(title);

@@ -10,7 +10,13 @@ class DescribedItemRenderer : public LibraryItemRenderer {
     Q_OBJECT
 
 protected:
-    DescribedItemRenderer();
+    enum class Lines {
+        TitleAndDescription,
+        /// A row without a title: its description, set large, and its page stand level in the row's middle.
+        DescriptionAlone,
+    };
+
+    explicit DescribedItemRenderer(Lines lines = Lines::TitleAndDescription);
 
     void setTexts(const QString& title, const QString& description, int page);
     /// The start of `text`, without its line breaks.
@@ -19,7 +25,7 @@ protected:
 private:
     Label* _titleLabel;
     Label* _pageLabel;
-    Label* _descriptionLabel;
+    Label* _descriptionLabel = nullptr;
 };
 
 class MaterialsItemRenderer : public DescribedItemRenderer {
@@ -43,10 +49,12 @@ public:
     void showItem(const NoteItem& item) { setTexts(item.title, excerpt(item.description), item.page); }
 };
 
+/// A hit has no title, only the word that was found.
 class SearchItemRenderer : public DescribedItemRenderer {
     Q_OBJECT
 
 public:
+    SearchItemRenderer() : DescribedItemRenderer(Lines::DescriptionAlone) {}
     void showItem(const SearchItem& item) { setTexts(item.title, excerpt(item.description), item.page); }
 };
 

@@ -69,9 +69,10 @@ TEST_F(Controls, ACaptionThatIsTooWideShrinksIntoItsButton) {
         for (int x = 0; x < 300; ++x)
             ink |= qGray(screen.pixel(x, y)) > 0 ? QRect(x, y, 1, 1) : QRect();
     }
-    EXPECT_GT(ink.left(), 100);
-    EXPECT_LT(ink.right(), 162);
-    EXPECT_GT(ink.width(), 54);
+    // Clear of the cells beside it by a few pixels, and no smaller than that takes.
+    EXPECT_GE(ink.left(), 103);
+    EXPECT_LE(ink.right(), 159);
+    EXPECT_GT(ink.width(), 50);
 }
 
 TEST_F(Controls, AToggleTriggersBeforeItFlipsAndAGroupKeepsOneSelected) {
