@@ -71,8 +71,8 @@ std::vector<PageAnnotation> emptyUserPages() {
 
 /// The records of a data file. Where writing them back would lose something of it, the file is kept aside at the next
 /// save.
-template <class Read>
-auto restore(DataFile& file, Read read) {
+template <class Reader>
+auto restore(DataFile& file, Reader read) {
     auto taken = read(file.read());
     if (taken.lost)
         file.keepAsideBeforeNextWrite();
