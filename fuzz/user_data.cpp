@@ -13,14 +13,18 @@ using namespace tavelo;
 
 namespace {
 
+/// The entries of "annotations.dat" of a book: few, so that entries outside it come up too.
+constexpr int PAGE_COUNT = 10;
+
 template <class Read>
 void roundTrip(const QString& path, Read read) {
     DataFile file(path);
     const auto records = read(file.read()).records;
     const QJsonArray written = userdata::toJson(records);
     fuzz::require(bool(file.write(written)), "a data file can be written back");
-    const QJsonArray again = userdata::toJson(read(DataFile(path).read()).records);
-    fuzz::require(again == written, "what was written reads back the same");
+    const auto readAgain = read(DataFile(path).read());
+    fuzz::require(userdata::toJson(readAgain.records) == written, "what was written reads back the same");
+    fuzz::require(!readAgain.lost, "what was written reads back whole");
 }
 
 } // namespace
@@ -45,6 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     else if (kind == 1)
         roundTrip(path, userdata::readBookmarks);
     else
-        roundTrip(path, userdata::readAnnotations);
+        roundTrip(path, [](const QJsonArray& list) { return userdata::readAnnotations(list, PAGE_COUNT); });
     return 0;
 }

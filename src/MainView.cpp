@@ -44,6 +44,7 @@ MainView::MainView() {
     addEventListener(TaveloEvent::CHANGE_BOOK, this, &MainView::loadBook);
     addEventListener(TaveloEvent::SEARCH, this, &MainView::onSearch);
     addEventListener(TaveloEvent::UPDATE_DRAWING_LINES, this, &MainView::onDrawingLines);
+    addEventListener(TaveloEvent::BOOK_DAMAGED, this, &MainView::onBookDamaged);
 }
 
 MainView::~MainView() = default;
@@ -128,7 +129,7 @@ void MainView::loadBook(const TaveloEvent& event) {
     auto model = std::make_unique<TaveloModel>();
     if (!traceFailure("Cannot open a book", model->readBook(folder))) {
         // Tapping it again would fail again, so it has to be fetched anew.
-        _bookshelfPopup->bookCannotBeOpened(chosen.id);
+        _bookshelfPopup->forgetDamagedPackage(chosen.id);
         return showMessage("book_open_failed");
     }
     unloadPreviousBook();
@@ -205,6 +206,12 @@ void MainView::onSearch(const TaveloEvent& event) {
 
 void MainView::onDrawingLines(const TaveloEvent& event) {
     _model->updateLines(event.object<DrawingPayload>().item);
+}
+
+void MainView::onBookDamaged(const TaveloEvent& event) {
+    const QString& id = event.object<BookIdPayload>().id;
+    qCWarning(trace).noquote() << "A page of the book" << id << "cannot be shown, so its download is offered again";
+    _bookshelfPopup->forgetDamagedPackage(id);
 }
 
 void MainView::showMessage(const QString& wordKey) {

@@ -43,6 +43,7 @@ private:
 
     void onSearch(const TaveloEvent& event);
     void onDrawingLines(const TaveloEvent& event);
+    void onBookDamaged(const TaveloEvent& event);
     void showMessage(const QString& wordKey);
 
     AssetManager _assets;

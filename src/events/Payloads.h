@@ -50,7 +50,7 @@ struct ChangeBookPayload {
     QString description;
 };
 
-/// `NET_BOOK_DELETED`
+/// `NET_BOOK_DELETED`, `BOOK_DAMAGED`
 struct BookIdPayload {
     QString id;
 };

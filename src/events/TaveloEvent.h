@@ -52,6 +52,7 @@ public:
     static constexpr EventType UN_CHOOSE_TOOL = "unChooseTool";
     static constexpr EventType CHANGE_BOOK = "changeBook";
     static constexpr EventType CLOSE_BOOK = "closeBook";
+    static constexpr EventType BOOK_DAMAGED = "bookDamaged";
     static constexpr EventType STOP_CURRENT_TOOL = "stopTool";
     static constexpr EventType START_FREE_DRAWING = "startFreeDrawing";
     static constexpr EventType START_DIRECT_DRAWING = "startDirectDrawing";

@@ -24,6 +24,13 @@ QString explanationIdFile() {
     return FileBrowser::getDataFileDirectory() + "explanations.dat";
 }
 
+/// Whether the file is one that the id is read from whole, as it is written.
+bool holdsAnIdAlone(const QString& path) {
+    const Result<QByteArray> bytes = files::read(path);
+    const QJsonObject members = bytes ? QJsonDocument::fromJson(*bytes).object() : QJsonObject();
+    return members.size() == 1 && (members[EXPLANATION_ID_KEY].isString() || members[EXPLANATION_ID_KEY].isDouble());
+}
+
 /// The name for the `attempt`th try at storing a file: "photo.jpg", "photo (2).jpg" and so on. It is always plain,
 /// since only such names are opened and shared.
 QString copyName(const QString& original, int attempt) {
@@ -124,6 +131,11 @@ QString FileBrowser::getDataFileDirectory() {
 }
 
 Status FileBrowser::writeLatestExplanationID(const QString& id) {
+    // The id that it holds is meant to go, but anything else would go unread.
+    if (QFileInfo::exists(explanationIdFile()) && !holdsAnIdAlone(explanationIdFile())) {
+        if (Status moved = files::keepAside(explanationIdFile()); !moved)
+            return moved;
+    }
     const QJsonDocument json(QJsonObject{{EXPLANATION_ID_KEY, id}});
     return files::write(explanationIdFile(), json.toJson(QJsonDocument::Compact));
 }

@@ -50,6 +50,7 @@ public:
     static std::optional<QString> getSystemDataFile(const QString& name);
     static QString getDataFileDirectory();
 
+    /// A file that holds more than an id, or that cannot be read, is kept aside as a damaged one before it is replaced.
     static Status writeLatestExplanationID(const QString& id);
     /// "0" stands for none.
     static QString readLatestExplanationID();

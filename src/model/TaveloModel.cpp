@@ -69,10 +69,11 @@ std::vector<PageAnnotation> emptyUserPages() {
     return pages;
 }
 
-/// The records of a data file. Where the reader had to leave something out, the file is kept aside at the next save.
-template <class Record>
-std::vector<Record> restore(DataFile& file, userdata::Read<Record> (*read)(const QJsonArray&)) {
-    userdata::Read<Record> taken = read(file.read());
+/// The records of a data file. Where writing them back would lose something of it, the file is kept aside at the next
+/// save.
+template <class Reader>
+auto restore(DataFile& file, Reader read) {
+    auto taken = read(file.read());
     if (taken.lost)
         file.keepAsideBeforeNextWrite();
     return std::move(taken.records);
@@ -160,11 +161,11 @@ void TaveloModel::restoreBookmarksFromFile() {
 void TaveloModel::restoreAnnotationsFromFile() {
     if (!isOpen())
         return;
-    // Pages that the book does not have are dropped on purpose: they cannot be shown, and no save of it writes them.
-    for (PageAnnotation& page : restore(_annotationsFile, userdata::readAnnotations)) {
-        if (page.pageIndex >= 0 && page.pageIndex < std::ssize(Global::userAnnotations))
-            Global::userAnnotations[size_t(page.pageIndex)] = std::move(page);
-    }
+    const auto read = [](const QJsonArray& list) {
+        return userdata::readAnnotations(list, int(Global::userAnnotations.size()));
+    };
+    for (PageAnnotation& page : restore(_annotationsFile, read))
+        Global::userAnnotations[size_t(page.pageIndex)] = std::move(page);
     Global::notes->replaceAll(noteRows());
 }
 

@@ -11,18 +11,52 @@ QJsonArray writeEach(const Records& records, Write write) {
     return list;
 }
 
-/// Whatever a reader cannot take as it is sets `lost`; a null entry holds nothing, and is passed over.
+/// Takes each entry that has the form of a record, and leaves out the others.
 template <class Record>
-std::vector<Record> readEach(const QJsonArray& list, std::optional<Record> (*read)(const QJsonValue&, bool&),
-                             bool& lost) {
+std::vector<Record> readEach(const QJsonArray& list, std::optional<Record> (*read)(const QJsonValue&)) {
     std::vector<Record> records;
     for (const QJsonValue entry : list) {
-        if (std::optional<Record> record = read(entry, lost))
+        if (std::optional<Record> record = read(entry))
             records.push_back(std::move(*record));
-        else if (!entry.isNull())
-            lost = true;
     }
     return records;
+}
+
+QJsonArray withoutNulls(const QJsonArray& list) {
+    QJsonArray kept;
+    for (const QJsonValue entry : list) {
+        if (!entry.isNull())
+            kept.append(entry);
+    }
+    return kept;
+}
+
+/// Whether `written` holds all that `read` held, so that it may replace it. Null holds nothing, and a member that only
+/// `written` has is one that the reader filled in; any other member must be there with its value, however it is read.
+bool keepsAll(const QJsonValue& written, const QJsonValue& read) {
+    if (read.isNull() || read.isUndefined())
+        return true;
+    if (read.isObject()) {
+        const QJsonObject members = read.toObject();
+        const QJsonObject writtenMembers = written.toObject();
+        for (auto member = members.begin(); member != members.end(); ++member) {
+            if (!keepsAll(writtenMembers.value(member.key()), member.value()))
+                return false;
+        }
+        return true;
+    }
+    if (read.isArray()) {
+        const QJsonArray entries = withoutNulls(read.toArray());
+        const QJsonArray writtenEntries = withoutNulls(written.toArray());
+        if (entries.size() != writtenEntries.size())
+            return false;
+        for (qsizetype index = 0; index < entries.size(); ++index) {
+            if (!keepsAll(writtenEntries[index], entries[index]))
+                return false;
+        }
+        return true;
+    }
+    return written == read;
 }
 
 bool isWhole(const QJsonValue& value) {
@@ -32,12 +66,6 @@ bool isWhole(const QJsonValue& value) {
 /// For the members that an entry may leave out.
 bool isAbsentOr(QJsonValue::Type type, const QJsonValue& value) {
     return value.isUndefined() || value.isNull() || value.type() == type;
-}
-
-/// A member that an entry may leave out, but that it holds in another form, is read as left out, and so lost.
-void checkOptional(QJsonValue::Type type, const QJsonValue& value, bool& lost) {
-    if (!isAbsentOr(type, value))
-        lost = true;
 }
 
 QJsonObject writeLine(const DrawingLine& line) {
@@ -50,10 +78,9 @@ QJsonObject writeLine(const DrawingLine& line) {
     };
 }
 
-std::optional<DrawingLine> readLine(const QJsonValue& entry, bool& lost) {
+std::optional<DrawingLine> readLine(const QJsonValue& entry) {
     if (!entry[u"color"].isDouble() || !entry[u"thickness"].isDouble() || !entry[u"coordinates"].isArray())
         return std::nullopt;
-    checkOptional(QJsonValue::Double, entry[u"type"], lost);
     DrawingLine line{
         .color = quint32(entry[u"color"].toInteger()),
         .thickness = entry[u"thickness"].toDouble(),
@@ -70,18 +97,16 @@ std::optional<DrawingLine> readLine(const QJsonValue& entry, bool& lost) {
     return line;
 }
 
-std::optional<DrawingItemPtr> readDrawing(const QJsonValue& entry, bool& lost) {
+std::optional<DrawingItemPtr> readDrawing(const QJsonValue& entry) {
     if (!isWhole(entry[u"page"]) || !isAbsentOr(QJsonValue::Array, entry[u"lines"]))
         return std::nullopt;
     return std::make_shared<DrawingItem>(
-        DrawingItem{entry[u"page"].toInt(), readEach(entry[u"lines"].toArray(), readLine, lost)});
+        DrawingItem{entry[u"page"].toInt(), readEach(entry[u"lines"].toArray(), readLine)});
 }
 
-std::optional<BookmarkItem> readBookmark(const QJsonValue& entry, bool& lost) {
+std::optional<BookmarkItem> readBookmark(const QJsonValue& entry) {
     if (!isWhole(entry[u"page"]))
         return std::nullopt;
-    checkOptional(QJsonValue::String, entry[u"title"], lost);
-    checkOptional(QJsonValue::String, entry[u"description"], lost);
     return BookmarkItem{entry[u"title"].toString(), entry[u"page"].toInt(), entry[u"description"].toString()};
 }
 
@@ -92,11 +117,10 @@ QJsonObject writeMark(const AnnotationItemPtr& mark) {
     };
 }
 
-std::optional<AnnotationItemPtr> readMark(const QJsonValue& entry, bool& lost) {
+std::optional<AnnotationItemPtr> readMark(const QJsonValue& entry) {
     if (!entry[u"x"].isDouble() || !entry[u"y"].isDouble() || !isWhole(entry[u"type"]) || !isWhole(entry[u"page"]) ||
         !isAbsentOr(QJsonValue::Object, entry[u"actions"]))
         return std::nullopt;
-    checkOptional(QJsonValue::String, entry[u"hint"], lost);
     return std::make_shared<AnnotationItem>(AnnotationItem{
         .x = entry[u"x"].toDouble(),
         .y = entry[u"y"].toDouble(),
@@ -107,18 +131,25 @@ std::optional<AnnotationItemPtr> readMark(const QJsonValue& entry, bool& lost) {
     });
 }
 
-std::optional<PageAnnotation> readPage(const QJsonValue& entry, bool& lost) {
+QJsonObject writePage(const PageAnnotation& page) {
+    return {
+        {"pageIndex", page.pageIndex},
+        {"pageColor", qint64(page.pageColor)},
+        {"items", writeEach(page.items, writeMark)},
+    };
+}
+
+std::optional<PageAnnotation> readPage(const QJsonValue& entry) {
     if (!isWhole(entry[u"pageIndex"]) || !isAbsentOr(QJsonValue::Array, entry[u"items"]))
         return std::nullopt;
-    checkOptional(QJsonValue::Double, entry[u"pageColor"], lost);
     return PageAnnotation{entry[u"pageIndex"].toInt(), quint32(entry[u"pageColor"].toInteger()),
-                          readEach(entry[u"items"].toArray(), readMark, lost)};
+                          readEach(entry[u"items"].toArray(), readMark)};
 }
 
 template <class Record>
-Read<Record> readAll(const QJsonArray& list, std::optional<Record> (*read)(const QJsonValue&, bool&)) {
-    Read<Record> result;
-    result.records = readEach(list, read, result.lost);
+Read<Record> readAll(const QJsonArray& list, std::optional<Record> (*read)(const QJsonValue&)) {
+    Read<Record> result{readEach(list, read)};
+    result.lost = !keepsAll(toJson(result.records), list);
     return result;
 }
 
@@ -137,13 +168,7 @@ QJsonArray toJson(const std::vector<BookmarkItem>& bookmarks) {
 }
 
 QJsonArray toJson(const std::vector<PageAnnotation>& pages) {
-    return writeEach(pages, [](const PageAnnotation& page) {
-        return QJsonObject{
-            {"pageIndex", page.pageIndex},
-            {"pageColor", qint64(page.pageColor)},
-            {"items", writeEach(page.items, writeMark)},
-        };
-    });
+    return writeEach(pages, writePage);
 }
 
 Read<DrawingItemPtr> readDrawings(const QJsonArray& list) {
@@ -154,8 +179,37 @@ Read<BookmarkItem> readBookmarks(const QJsonArray& list) {
     return readAll(list, readBookmark);
 }
 
-Read<PageAnnotation> readAnnotations(const QJsonArray& list) {
-    return readAll(list, readPage);
+Read<PageAnnotation> readAnnotations(const QJsonArray& list, int pageCount) {
+    std::vector<std::optional<PageAnnotation>> pages(size_t(std::max(pageCount, 0)));
+    const auto indexOf = [&](const QJsonValue& entry) -> std::optional<size_t> {
+        const QJsonValue index = entry[u"pageIndex"];
+        if (!isWhole(index) || index.toInt() < 0 || index.toInt() >= pageCount)
+            return std::nullopt;
+        return size_t(index.toInt());
+    };
+    for (const QJsonValue entry : list) {
+        std::optional<PageAnnotation> page = readPage(entry);
+        if (const std::optional<size_t> index = indexOf(entry); page && index)
+            pages[*index] = std::move(page);
+    }
+
+    // An entry is lost where the page written at its index does not keep it, unless it holds no more than an empty page
+    // of its index would: so go the earlier of two entries for one page, and a page that the book does not have.
+    const auto isLost = [&](const QJsonValue& entry) {
+        const std::optional<size_t> index = indexOf(entry);
+        const QJsonValue written =
+            index && pages[*index] ? writePage(*pages[*index]) : QJsonValue(QJsonValue::Undefined);
+        const QJsonValue empty =
+            isWhole(entry[u"pageIndex"]) ? writePage({entry[u"pageIndex"].toInt()}) : QJsonValue(QJsonValue::Undefined);
+        return !keepsAll(written, entry) && !keepsAll(empty, entry);
+    };
+    Read<PageAnnotation> result;
+    result.lost = std::ranges::any_of(list, isLost);
+    for (std::optional<PageAnnotation>& page : pages) {
+        if (page)
+            result.records.push_back(std::move(*page));
+    }
+    return result;
 }
 
 } // namespace tavelo::userdata

@@ -17,13 +17,16 @@ QJsonArray toJson(const std::vector<PageAnnotation>& pages);
 template <class Record>
 struct Read {
     std::vector<Record> records;
-    /// Whether the list held more than the records keep: an entry, a stroke or a point that was skipped, or a member
-    /// in a form that the reader does not take. Null entries hold nothing, and do not count.
+    /// Whether writing the records back would lose anything that the list held: an entry, a stroke or a point that was
+    /// skipped, or a member that the reader does not know or takes in another form, such as a colour of 1.5. Null
+    /// holds nothing, and neither does a member that the list leaves out and the reader fills in.
     bool lost = false;
 };
 
 Read<DrawingItemPtr> readDrawings(const QJsonArray& list);
 Read<BookmarkItem> readBookmarks(const QJsonArray& list);
-Read<PageAnnotation> readAnnotations(const QJsonArray& list);
+/// The pages of a book of `pageCount` entries, each index once and in order: of two entries for one page the later
+/// counts, and an index outside the book is dropped.
+Read<PageAnnotation> readAnnotations(const QJsonArray& list, int pageCount);
 
 } // namespace tavelo::userdata

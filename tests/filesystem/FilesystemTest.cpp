@@ -144,6 +144,23 @@ TEST_F(UserFiles, RememberTheLatestExplanation) {
     EXPECT_EQ(FileBrowser::readLatestExplanationID(), "17");
     writeFile(inStorage("ana/7/data/explanations.dat"), "{broken");
     EXPECT_EQ(FileBrowser::readLatestExplanationID(), "0");
+
+    // The id is replaced, and what else the file held is kept aside.
+    const QByteArrayList unread = {"{broken", R"({"explanationID": "17", "rated": true})", R"(["17"])"};
+    for (const QByteArray& content : unread) {
+        writeFile(inStorage("ana/7/data/explanations.dat"), content);
+        ASSERT_TRUE(FileBrowser::writeLatestExplanationID("18"));
+    }
+    for (const char* whole : {R"({"explanationID": 18})", R"({"explanationID":"18"})"}) {
+        writeFile(inStorage("ana/7/data/explanations.dat"), whole);
+        ASSERT_TRUE(FileBrowser::writeLatestExplanationID("19"));
+    }
+    const QStringList copies = QDir(inStorage("ana/7/data")).entryList({"explanations.dat.damaged-*"});
+    ASSERT_EQ(copies.size(), unread.size());
+    for (qsizetype index = 0; index < unread.size(); ++index)
+        EXPECT_EQ(readFile(inStorage("ana/7/data/explanations.dat.damaged-" + QString::number(index + 1))),
+                  unread[index]);
+    EXPECT_EQ(FileBrowser::readLatestExplanationID(), "19");
 }
 
 } // namespace

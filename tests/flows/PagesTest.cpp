@@ -160,6 +160,32 @@ TEST_F(Spread, MissingPicturesDoNotStopTheReading) {
     EXPECT_EQ(shown(), "4 - 5 | 7:6 blank");
 }
 
+TEST_F(Spread, APageCutShortOffersTheBookAgainWhileTheOtherPagesShow) {
+    goTo(2);
+    choosePen(Style::PEN_FREE_BUTTON2);
+    drag(onPage(Left, 0.2, 0.2), onPage(Left, 0.8, 0.2));
+    pressButton(Style::CURSOR_BUTTON);
+    const QString cut = inStorage("books/7" + pageFile(6));
+    writeFile(cut, readFile(cut).chopped(readFile(cut).size() / 2));
+
+    next();
+    EXPECT_EQ(shown(), "4 - 5 | blank 7:7");
+    EXPECT_FALSE(BookPackage("7").isComplete());
+    previous();
+    EXPECT_EQ(shown(), "2 - 3 | 7:4 7:5");
+    EXPECT_NE(fileAt(onPage(Left, 0.5, 0.2)), "7:4") << "the stroke";
+
+    goToShelf();
+    EXPECT_FALSE(tile("7")->downloaded()) << "its download is offered again";
+    EXPECT_TRUE(readFile(inStorage("pupil/7/data/drawings.dat")).contains(R"("page":2)"));
+    transfer("7");
+    openBook();
+    goTo(4);
+    EXPECT_EQ(shown(), "4 - 5 | 7:6 7:7");
+    goTo(2);
+    EXPECT_NE(fileAt(onPage(Left, 0.5, 0.2)), "7:4") << "the user's data stay";
+}
+
 TEST_F(Spread, ABookThatCannotBeOpenedLeavesTheShelfAndTheOpenBookAsTheyWere) {
     goTo(2);
     goToShelf();

@@ -188,6 +188,7 @@ TEST_F(UserData, AFileThatLosesAnEntryToTheReaderIsKeptAsideWholeBeforeTheNextSa
         {"bookmarks.dat", R"([{"page": "3", "title": "lost"}, {"page": 4, "title": "kept"}])"},
         {"bookmarks.dat", R"([5, {"page": 4, "title": "kept"}])"},
         {"bookmarks.dat", R"([{"page": 4, "title": "kept", "description": 12}])"},
+        {"bookmarks.dat", R"([{"page": 4, "title": "kept", "colour": "red"}])"},
         {"drawings.dat", QString(R"([{"page": 2, "lines": [{"color": 1, "thickness": 8, "coordinates": [{"x": "1",
             "y": 1}]}, %1]}])")
                              .arg(stroke)},
@@ -195,10 +196,19 @@ TEST_F(UserData, AFileThatLosesAnEntryToTheReaderIsKeptAsideWholeBeforeTheNextSa
          QString(R"([{"page": 2, "lines": [%1, {"color": "red", "thickness": 8, "coordinates": []}]}])").arg(stroke)},
         {"drawings.dat", QString(R"([{"page": 2, "lines": [{"color": 1, "thickness": 8, "type": "1",
             "coordinates": [{"x": 1, "y": 1}]}]}])")},
+        {"drawings.dat",
+         R"([{"page": 2, "lines": [{"color": 1.5, "thickness": 8, "coordinates": [{"x": 1, "y": 1}]}]}])"},
+        {"drawings.dat", QString(R"([{"page": 2, "zoom": 2, "lines": [%1]}])").arg(stroke)},
         {"annotations.dat",
          QString(R"([{"pageIndex": 0, "items": [%1, {"x": "0.5", "y": 0, "type": 6, "page": 1}]}])").arg(mark)},
         {"annotations.dat", QString(R"([{"pageIndex": 0, "pageColor": "white", "items": [%1]}])").arg(mark)},
         {"annotations.dat", QString(R"([{"pageIndex": "1", "items": []}, {"pageIndex": 0, "items": [%1]}])").arg(mark)},
+        {"annotations.dat",
+         QString(R"([{"pageIndex": 0, "items": [{"x": 0, "y": 0, "type": 6, "page": 1, "hint": "lost"}]},
+            {"pageIndex": 0, "items": [%1]}])")
+             .arg(mark)},
+        {"annotations.dat", QString(R"([{"pageIndex": 9, "items": [%1]}, {"pageIndex": 0, "items": [%1]}])").arg(mark)},
+        {"annotations.dat", QString(R"([{"pageIndex": 0, "pageColor": 0.5, "items": [%1]}])").arg(mark)},
     };
     for (const auto& [file, text] : cases) {
         SCOPED_TRACE(qPrintable(text));
@@ -216,16 +226,17 @@ TEST_F(UserData, AFileThatLosesAnEntryToTheReaderIsKeptAsideWholeBeforeTheNextSa
         EXPECT_FALSE(QFile::exists(dataFile(QString(file) + ".damaged-2"))) << "what was saved reads whole";
     }
 
-    // Null entries hold nothing, and pages past the book's end are never shown, so neither costs a copy.
+    // Null holds nothing, nor does a member that the reader fills in, an empty page past the book's end, or an entry
+    // for a page that a later one holds whole, so none of them costs a copy.
     QDir(inStorage("ana")).removeRecursively();
     writeFile(dataFile("bookmarks.dat"), R"([null, {"page": 4, "title": null}])");
     writeFile(dataFile("drawings.dat"), QString(R"([null, {"page": 2, "lines": [null, %1]}])").arg(stroke).toUtf8());
-    writeFile(
-        dataFile("annotations.dat"),
-        QString(R"([null, {"pageIndex": 9, "items": [%1]}, {"pageIndex": -1}, {"pageIndex": 0, "items": [null, %1]}])")
-            .arg(mark)
-            .toUtf8());
+    writeFile(dataFile("annotations.dat"), QString(R"([null, {"pageIndex": 9}, {"pageIndex": -1, "items": []},
+        {"pageIndex": 0}, {"pageIndex": 0, "items": [null, %1]}, {"pageIndex": 0, "items": [%1]}])")
+                                               .arg(mark)
+                                               .toUtf8());
     ASSERT_TRUE(open());
+    EXPECT_EQ(Global::notes->size(), 1);
     ASSERT_TRUE(model->onExiting());
     EXPECT_EQ(QDir(inStorage("ana/7/data")).entryList({"*.damaged-*"}), QStringList());
 }

@@ -19,12 +19,42 @@ Result<TextureAtlas> readAtlas(const Texture& image, const QString& descriptorPa
     return descriptor ? TextureAtlas::parse(image, *descriptor) : descriptor.error();
 }
 
+/// Whether a JPEG stream goes on to its end marker. The decoder fills in what is missing of one that is cut short, and
+/// calls that a success. The walk steps over each segment by its length, so that an end marker inside one, such as that
+/// of a thumbnail in the metadata, does not count; the coded data of a scan holds no marker but restarts.
+bool reachesItsEnd(const QByteArray& jpeg) {
+    const auto byteAt = [&](qsizetype at) { return uchar(jpeg[at]); };
+    // Past the start marker.
+    qsizetype at = 2;
+    while (true) {
+        at = jpeg.indexOf('\xFF', at);
+        if (at < 0 || at + 1 >= jpeg.size())
+            return false;
+        const uchar code = byteAt(at + 1);
+        // A zero stuffed into coded data, a restart and the one other marker without a segment.
+        const bool hasNoLength = code == 0x00 || code == 0x01 || (code >= 0xD0 && code <= 0xD7);
+        if (code == 0xD9)
+            return true;
+        if (code == 0xFF) // fill
+            at += 1;
+        else if (hasNoLength)
+            at += 2;
+        else if (at + 3 < jpeg.size())
+            at += 2 + (qsizetype(byteAt(at + 2)) << 8 | byteAt(at + 3));
+        else
+            return false;
+    }
+}
+
 } // namespace
 
 Result<QImage> decodeImage(const QByteArray& bytes, QImage spare) {
+    const bool isPng = bytes.startsWith("\x89PNG");
+    if (bytes.startsWith("\xFF\xD8") && !reachesItsEnd(bytes))
+        return Error{"the picture is cut short"};
     QBuffer buffer;
     buffer.setData(bytes);
-    QImageReader reader(&buffer, bytes.startsWith("\x89PNG") ? "png" : "jpeg");
+    QImageReader reader(&buffer, isPng ? "png" : "jpeg");
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
 

@@ -54,7 +54,7 @@ void BookshelfPopup::clear() {
     _container->removeAll();
 }
 
-void BookshelfPopup::bookCannotBeOpened(const QString& id) {
+void BookshelfPopup::forgetDamagedPackage(const QString& id) {
     _books->forgetDamagedPackage(id);
 }
 

@@ -33,9 +33,9 @@ public:
 
     /// Removes the tiles.
     void clear();
-    /// For a book whose package could not be read: it no longer counts as downloaded, so that its tile offers a fresh
-    /// download.
-    void bookCannotBeOpened(const QString& id);
+    /// For a book whose package turned out to be damaged, because it did not open or one of its pages cannot be shown:
+    /// it no longer counts as downloaded, so that its tile offers a fresh download. The user's data stay.
+    void forgetDamagedPackage(const QString& id);
 
     TaveloConnection connection;
 

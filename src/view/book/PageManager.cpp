@@ -1,5 +1,6 @@
 #include "view/book/PageManager.h"
 
+#include "events/Payloads.h"
 #include "events/TaveloEvent.h"
 #include "model/TaveloModel.h"
 #include "platform/system/Runtime.h"
@@ -43,11 +44,15 @@ void PageManager::changePage(int offset, const PageFit& fit) {
     const QStringList names = namesOfSpread(leftPage);
     // The pages that go stay on screen until the new ones have come, but those get their memory.
     releaseAllBut(names);
-    load(names, fit, [=, this] {
+    load(names, fit, [=, this, book = Global::BOOK_ID] {
         if (std::ranges::all_of(names, isCached))
-            show(leftPage);
-        else
-            load({BLANK}, fit, [=, this] { show(leftPage); });
+            return show(leftPage);
+        if (!_damageReported &&
+            std::ranges::any_of(names, [](const QString& name) { return name != BLANK && !isCached(name); })) {
+            _damageReported = true;
+            dispatchEvent(TaveloEvent(TaveloEvent::BOOK_DAMAGED, BookIdPayload{book}, Bubbles::Yes));
+        }
+        load({BLANK}, fit, [=, this] { show(leftPage); });
     });
 }
 
@@ -56,6 +61,7 @@ void PageManager::destroy() {
     _textures = {};
     releaseAllBut({});
     _leftPageIndex = Global::MIN_PAGE;
+    _damageReported = false;
 }
 
 void PageManager::load(const QStringList& names, const PageFit& fit, std::function<void()> done) {

@@ -1,5 +1,6 @@
 // Knows which display pages the two sides show, and keeps just their pictures in the asset cache. When a change has
-// loaded it raises `UPDATE_LEFT_PAGE` and then `UPDATE_RIGHT_PAGE`, so that no frame shows half a turn.
+// loaded it raises `UPDATE_LEFT_PAGE` and then `UPDATE_RIGHT_PAGE`, so that no frame shows half a turn. The first time
+// that a page file of the book is missing or cannot be decoded, it raises a bubbling `BOOK_DAMAGED` before those.
 #pragma once
 
 #include "platform/display/EventDispatcher.h"
@@ -39,6 +40,7 @@ private:
     QStringList _cached;
     /// Owns the load that is under way.
     std::unique_ptr<QObject> _load;
+    bool _damageReported = false;
 };
 
 } // namespace tavelo

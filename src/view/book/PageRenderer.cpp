@@ -43,6 +43,7 @@ PageRenderer::PageRenderer() : _scrollContainer(add<PageScroller>()), _selectTex
 
     _pageManager.addEventListener(TaveloEvent::UPDATE_LEFT_PAGE, this, [this] { onPageArrived(Side::Left); });
     _pageManager.addEventListener(TaveloEvent::UPDATE_RIGHT_PAGE, this, [this] { onPageArrived(Side::Right); });
+    _pageManager.addEventListener(TaveloEvent::BOOK_DAMAGED, this, &PageRenderer::dispatchEvent);
     for (const Side side : SIDES) {
         holder(side).addEventListener(TouchEvent::TOUCH, this,
                                       [this, side](const TouchEvent& event) { onPageTouch(side, event); });

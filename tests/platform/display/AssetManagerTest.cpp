@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QImageWriter>
 #include <QtEndian>
 
 namespace tavelo::test {
@@ -96,6 +97,38 @@ TEST_F(Assets, APictureOfAbsurdDimensionsIsRefused) {
     const Result<QImage> image = decodeImage(jpeg);
     ASSERT_FALSE(image);
     EXPECT_TRUE(image.error().message.contains("too large"));
+}
+
+TEST_F(Assets, AJpegCutShortIsRefusedWhereverItEnds) {
+    QImage image(120, 90, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 2, y * 2, (x * y) % 256));
+    }
+    const auto encode = [&](bool progressive) {
+        QBuffer buffer;
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(progressive);
+        EXPECT_TRUE(writer.write(image));
+        return buffer.data();
+    };
+    // Metadata with a picture of its own, whose end marker is not that of the whole.
+    QByteArray withThumbnail = encode(false);
+    const QByteArray thumbnail = picture({4, 4}, "jpeg");
+    QByteArray segment("\xFF\xE1\0\0Exif\0\0", 10);
+    segment += thumbnail;
+    qToBigEndian<quint16>(quint16(segment.size() - 2), segment.data() + 2);
+    withThumbnail.insert(2, segment);
+
+    for (const QByteArray& whole : {encode(false), encode(true), withThumbnail}) {
+        ASSERT_TRUE(decodeImage(whole));
+        EXPECT_TRUE(decodeImage(whole + QByteArray(100, '\0'))) << "what follows the end is no part of it";
+        for (const qsizetype end : {whole.size() - 2, whole.size() * 3 / 4, whole.size() / 2, qsizetype(400)}) {
+            const Result<QImage> cut = decodeImage(whole.left(end));
+            ASSERT_FALSE(cut) << end << " of " << whole.size();
+            EXPECT_TRUE(cut.error().message.contains("cut short"));
+        }
+    }
 }
 
 TEST_F(Assets, APictureFileBeyondTheLimitIsRefusedUnread) {
