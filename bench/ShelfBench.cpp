@@ -73,7 +73,8 @@ struct Shelf : Reader {
                              });
         });
         // It makes no connection check, whose limit therefore does not matter.
-        TaveloConnection connection(QString("http://127.0.0.1:%1").arg(sink.serverPort()), std::chrono::seconds(10));
+        TaveloConnection connection(QString("http://127.0.0.1:%1").arg(sink.serverPort()), std::chrono::seconds(10),
+                                    settings().maxListedBooks);
         // The connection does not pass on the end of an upload, so the listener tells it.
         bool hasFailed = false;
         connection.addEventListener(TaveloEvent::NET_IO_ERROR, &connection, [&] { hasFailed = true; });
