@@ -70,7 +70,8 @@ private:
 /// hurt.
 constexpr qint64 MAX_IMAGE_BYTES = 64 << 20;
 
-/// Decodes a JPEG or PNG picture. One of absurd dimensions is refused before any memory is taken for it.
+/// Decodes a JPEG or PNG picture. One of absurd dimensions is refused before any memory is taken for it, and anything
+/// else without a word to the log.
 Result<QImage> decodeImage(const QByteArray& bytes, QImage spare = {});
 /// Reads a picture file and decodes it. One of more than `MAX_IMAGE_BYTES` is refused without being read.
 Result<QImage> readImage(const QString& path, QImage spare = {});
