@@ -92,11 +92,11 @@ void TaveloConnection::requestUserProfile() {
 void TaveloConnection::requestAvailableBooks() {
     request("/api/book/index", TaveloEvent::NET_GET_AVAILABLE_BOOKS, [this](const QJsonValue& reply) {
         // A tile for each would take more memory than a school's computer has.
-        const bool isTooLong = reply.toArray().size() > _maxListedBooks;
-        if (isTooLong)
-            qCWarning(trace) << "The service lists" << reply.toArray().size() << "books, more than the"
-                             << _maxListedBooks << "that a shelf takes";
-        return reply.isArray() && !isTooLong;
+        const qsizetype count = reply.toArray().size();
+        if (count > _maxListedBooks)
+            qCWarning(trace) << "The service lists" << count << "books, more than the" << _maxListedBooks
+                             << "that a shelf takes";
+        return reply.isArray() && count <= _maxListedBooks;
     });
 }
 
