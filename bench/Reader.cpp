@@ -38,6 +38,21 @@ void Reader::writeBook(const QString& folder) {
     sample::writeLongBook(folder, "1", settings().encryptionKey, PAGES, WORDS_PER_PAGE, sample::PageImages::Draw);
 }
 
+bool Reader::failed(benchmark::State& state, const char* step) const {
+    if (failures() == _failuresBefore)
+        return false;
+    state.SkipWithError(step);
+    return true;
+}
+
+int Reader::failures() {
+    const testing::TestResult& result = testing::UnitTest::GetInstance()->ad_hoc_test_result();
+    int count = 0;
+    for (int part = 0; part < result.total_part_count(); ++part)
+        count += result.GetTestPartResult(part).failed() ? 1 : 0;
+    return count;
+}
+
 void Reader::startAtShelf() {
     restart();
     resizeWindow({1920, 1080});

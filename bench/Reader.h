@@ -40,6 +40,10 @@ public:
     static void writeBook(const QString& folder);
 
 protected:
+    /// Whether a step of this benchmark has failed so far, such as a wait in vain. That ends it with an error, so that
+    /// it reports no figure.
+    bool failed(benchmark::State& state, const char* step) const;
+
     /// Signs in to a shelf that has the long book as "1" and "2", both downloaded.
     void startAtShelf();
     /// Then opens the first, on pages 2 and 3.
@@ -48,6 +52,11 @@ protected:
 
 private:
     void TestBody() override {}
+
+    /// Outside a test, the assertions of the fixture count here.
+    static int failures();
+
+    const int _failuresBefore = failures();
 };
 
 /// Runs a member of a fresh `Reader` subclass as a benchmark.

@@ -1,12 +1,20 @@
-// The start, large downloads, and a large upload.
+// The start, a long list of books, large downloads, and a large upload.
 
 #include "Reader.h"
 #include "events/TaveloEvent.h"
 #include "net/TaveloConnection.h"
+#include "popups/bookshelf/BookshelfLoadingPopup.h"
+#include "popups/bookshelf/BookshelfScrollContainer.h"
 #include "popups/connection/BookDownloadUpdateProgressPopup.h"
+#include "popups/connection/BookInformationPopup.h"
 #include "popups/connection/LoginPopup.h"
+#include "theme/TaveloTheme.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -23,6 +31,78 @@ struct Shelf : Reader {
             waitFor([] { return find<LoginPopup>(); });
             settle();
         });
+    }
+
+    /// An account with 2,000 books, each with a cover of its own address. The time runs from the moment that the list
+    /// leaves the service to the first tap that the shelf takes; the growth of memory and the longest frame of a page
+    /// turn are those of paging through 40 pages after that.
+    void ShelfOf2000Books(benchmark::State& state) {
+        constexpr int BOOKS = 2000;
+        constexpr int TURNS = 40;
+        proxy.answer("index", bookList(BOOKS));
+        proxy.answer("covers", coverPicture());
+        restart();
+        resizeWindow({1920, 1080});
+
+        const double before = residentMegabytes();
+        double peak = before;
+        double toCoversInView = 0;
+        double worst = 0;
+        for ([[maybe_unused]] auto iteration : state) {
+            if (!find<LoginPopup>())
+                logOut();
+            const qsizetype listsSent = proxy.requests("index").size();
+            submit("pupil", test::Publisher::passwordOf("pupil"));
+            // The proxy answers the list in the turn in which the request arrives.
+            waitFor([&] { return proxy.requests("index").size() > listsSent; });
+            const auto sent = std::chrono::steady_clock::now();
+            const double toTap = timeOf([&] {
+                waitFor([] { return tile("1") && !find<BookshelfLoadingPopup>(); });
+                if (tile("1"))
+                    tapCover("1");
+            });
+            state.SetIterationTime(toTap);
+            worst = std::max(worst, toTap);
+            if (failed(state, "the list made no tiles"))
+                break;
+            if (!find<BookInformationPopup>()) {
+                state.SkipWithError("the shelf took no tap");
+                break;
+            }
+            waitFor([] { return coversInView() == tilesInView(); });
+            toCoversInView = std::max(toCoversInView, secondsSince(sent));
+            peak = std::max(peak, residentMegabytes());
+            if (failed(state, "the covers in view did not come"))
+                break;
+            pressButton(TaveloTheme::BOOKSHELF_BUTTON_CLOSE);
+        }
+        if (state.error_occurred())
+            return;
+
+        double longestFrame = 0;
+        for (int turn = 0; turn < TURNS; ++turn) {
+            auto* rightArrow = qobject_cast<Button*>(stage().objectAt(RIGHT_ARROW));
+            if (!rightArrow)
+                return state.SkipWithError("there is no arrow to the next page");
+            tap(rightArrow);
+            do {
+                longestFrame = std::max(longestFrame, timeOf(nextFrame));
+                peak = std::max(peak, residentMegabytes());
+            } while (shelf().isScrolling());
+            // The user looks at the page, while the covers of the next come.
+            waitFor([] { return coversInView() == tilesInView(); });
+            if (failed(state, "a page did not show its covers"))
+                return;
+        }
+        if (shelf().pageIndex() != TURNS)
+            return state.SkipWithError("the shelf did not turn its pages");
+        state.counters["budget_ms"] = 1000;
+        state.counters["worst_ms"] = worst * 1000;
+        state.counters["to_covers_in_view_ms"] = toCoversInView * 1000;
+        state.counters["growth_MB"] = peak - before;
+        state.counters["growth_budget_MB"] = 200;
+        state.counters["longest_frame_ms"] = longestFrame * 1000;
+        state.counters["frame_budget_ms"] = FRAME_BUDGET_MS;
     }
 
     /// The service runs in a process of its own here, so that neither its work nor its memory counts.
@@ -73,7 +153,8 @@ struct Shelf : Reader {
                              });
         });
         // It makes no connection check, whose limit therefore does not matter.
-        TaveloConnection connection(QString("http://127.0.0.1:%1").arg(sink.serverPort()), std::chrono::seconds(10));
+        TaveloConnection connection(QString("http://127.0.0.1:%1").arg(sink.serverPort()), std::chrono::seconds(10),
+                                    settings().maxListedBooks);
         // The connection does not pass on the end of an upload, so the listener tells it.
         bool hasFailed = false;
         connection.addEventListener(TaveloEvent::NET_IO_ERROR, &connection, [&] { hasFailed = true; });
@@ -97,6 +178,60 @@ struct Shelf : Reader {
 
 private:
     static constexpr double MEMORY_BUDGET_MB = 64;
+    /// At 1920 x 1080.
+    static constexpr QPointF RIGHT_ARROW{1870, 494};
+
+    QByteArray bookList(int count) const {
+        QJsonArray books;
+        for (int id = 1; id <= count; ++id) {
+            const QString cover = proxy.url() + QString("/pictures/covers/%1").arg(id);
+            books.append(QJsonObject{{"id", id},
+                                     {"title", QString("Book %1 of the long list").arg(id)},
+                                     {"description", "A book among many"},
+                                     {"last_version", "1.0.0"},
+                                     {"small_photo_url", cover},
+                                     {"medium_photo_url", cover},
+                                     {"editors", "Test Author"},
+                                     {"pages", "152"},
+                                     {"total_size", "48MB"}});
+        }
+        return QJsonDocument(books).toJson(QJsonDocument::Compact);
+    }
+
+    /// The size of the tile's cover, with enough detail to weigh what a real one weighs.
+    static QByteArray coverPicture() {
+        QImage picture(298, 400, QImage::Format_RGB32);
+        QPainter painter(&picture);
+        QLinearGradient gradient(0, 0, 298, 400);
+        gradient.setColorAt(0, QColor(40, 90, 160));
+        gradient.setColorAt(1, QColor(230, 150, 40));
+        painter.fillRect(picture.rect(), gradient);
+        painter.setPen(Qt::white);
+        for (int line = 0; line < 20; ++line)
+            painter.drawText(10, 20 + line * 19, "Mathematics for the seventh class");
+        painter.end();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "JPEG", 85);
+        return bytes;
+    }
+
+    static BookshelfScrollContainer& shelf() { return *find<BookshelfScrollContainer>(); }
+
+    /// The tiles that lie wholly in the shelf's view.
+    static QList<BookThumbnail*> inView() {
+        QList<BookThumbnail*> tiles = findAll<BookThumbnail>();
+        const QRectF view = boxOf(&shelf());
+        tiles.removeIf([&](const BookThumbnail* tile) { return !view.contains(boxOf(tile)); });
+        return tiles;
+    }
+    static qsizetype tilesInView() { return inView().size(); }
+    static qsizetype coversInView() { return std::ranges::count_if(inView(), &BookThumbnail::hasCover); }
+
+    static double secondsSince(std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
 
     /// Without ever holding it whole.
     void writeLargeFile(const QString& file, qint64 megabytes) {
@@ -141,6 +276,7 @@ private:
 };
 
 READER_BENCHMARK(Shelf, StartToSignInForm, 10);
+READER_BENCHMARK(Shelf, ShelfOf2000Books, 3);
 READER_BENCHMARK(Shelf, Download2000FilesOf500MB, 1);
 READER_BENCHMARK(Shelf, DownloadOf1GBFile, 1);
 READER_BENCHMARK(Shelf, UploadOf300MBDocument, 1);

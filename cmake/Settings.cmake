@@ -9,6 +9,7 @@ set(TERMS_OF_USE_URL "" CACHE STRING "The terms of use; empty for /terms on HOST
 set(YOUTUBE_URL "https://www.youtube.com" CACHE STRING "The site whose /watch page shows YouTube marks")
 set(CONNECTION_CHECK_SILENCE 10 CACHE STRING "Seconds that the connection check waits for a byte before it finds none")
 set(REQUEST_SILENCE 30 CACHE STRING "Seconds that any other request may go without a byte before it fails")
+set(MAX_LISTED_BOOKS 5000 CACHE STRING "The most books that a list of the service may hold; a longer one is refused")
 
 # An address in the environment wins for as long as it is there. Some systems put the machine's name in that variable.
 if("$ENV{HOST}" MATCHES "^https?://")
@@ -29,6 +30,9 @@ foreach(limit CONNECTION_CHECK_SILENCE REQUEST_SILENCE)
         message(FATAL_ERROR "${limit} must be a whole number of seconds, at least 1.")
     endif()
 endforeach()
+if(NOT MAX_LISTED_BOOKS MATCHES "^[0-9]+$" OR MAX_LISTED_BOOKS EQUAL 0)
+    message(FATAL_ERROR "MAX_LISTED_BOOKS must be a whole number, at least 1.")
+endif()
 
 if(NOT PORTAL_URL)
     set(PORTAL_URL "${HOST}/")

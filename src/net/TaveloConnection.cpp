@@ -3,6 +3,7 @@
 #include "events/Payloads.h"
 #include "events/TaveloEvent.h"
 #include "net/Book.h"
+#include "platform/system/Trace.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,8 +36,8 @@ QJsonValue TaveloConnection::parseReply(const QByteArray& body) {
     return values.size() == 1 ? values.first() : QJsonValue::Undefined;
 }
 
-TaveloConnection::TaveloConnection(QString host, std::chrono::milliseconds checkSilence)
-    : HOST(std::move(host)), _checkSilence(checkSilence) {
+TaveloConnection::TaveloConnection(QString host, std::chrono::milliseconds checkSilence, qsizetype maxListedBooks)
+    : HOST(std::move(host)), _checkSilence(checkSilence), _maxListedBooks(maxListedBooks) {
     for (const EventType type :
          {TaveloEvent::NET_BOOK_PROGRESS, TaveloEvent::NET_BOOK_COMPLETE, TaveloEvent::NET_BOOK_UPDATE_COMPLETE,
           TaveloEvent::NET_COVER_DOWNLOADED, TaveloEvent::NET_GET_EXPLANATIONS_CONTENT_COMPLETE,
@@ -89,7 +90,14 @@ void TaveloConnection::requestUserProfile() {
 }
 
 void TaveloConnection::requestAvailableBooks() {
-    request("/api/book/index", TaveloEvent::NET_GET_AVAILABLE_BOOKS, isList);
+    request("/api/book/index", TaveloEvent::NET_GET_AVAILABLE_BOOKS, [this](const QJsonValue& reply) {
+        // A tile for each would take more memory than a school's computer has.
+        const qsizetype count = reply.toArray().size();
+        if (count > _maxListedBooks)
+            qCWarning(trace) << "The service lists" << count << "books, more than the" << _maxListedBooks
+                             << "that a shelf takes";
+        return reply.isArray() && count <= _maxListedBooks;
+    });
 }
 
 void TaveloConnection::getExplanationsInfoBanner() {
@@ -134,12 +142,12 @@ QUrl TaveloConnection::address(const QByteArray& path, const FormFields& query) 
     return QUrl::fromEncoded(HOST.toUtf8() + path + '?' + encodeForm(query));
 }
 
-void TaveloConnection::request(const QByteArray& path, EventType result, Expectation isExpected) {
+void TaveloConnection::request(const QByteArray& path, EventType result, const Expectation& isExpected) {
     if (isAuthenticated())
         _request.get(addressWithToken(path), [=, this](const HttpReply& reply) { report(reply, result, isExpected); });
 }
 
-void TaveloConnection::report(const HttpReply& reply, EventType result, Expectation isExpected) {
+void TaveloConnection::report(const HttpReply& reply, EventType result, const Expectation& isExpected) {
     const QJsonValue json = parseReply(reply.body);
     if (!reply.failure && isExpected(json))
         dispatchEvent(TaveloEvent(result, ReplyPayload{json}));

@@ -14,8 +14,9 @@ class TaveloConnection : public QObject, public EventDispatcher {
 
 public:
     /// `host` is the base address of the service, without a closing slash. The connection check gives up after
-    /// `checkSilence` without a byte; every other request after `HttpRequest::SILENCE_LIMIT`.
-    TaveloConnection(QString host, std::chrono::milliseconds checkSilence);
+    /// `checkSilence` without a byte; every other request after `HttpRequest::SILENCE_LIMIT`. A book list of more
+    /// than `maxListedBooks` fails.
+    TaveloConnection(QString host, std::chrono::milliseconds checkSilence, qsizetype maxListedBooks);
 
     /// How the body of every reply is read. Undefined for what is not JSON; a bare number or text is JSON too.
     static QJsonValue parseReply(const QByteArray& body);
@@ -49,15 +50,16 @@ public:
 
 private:
     /// Whether a reply is what its request asked for.
-    using Expectation = bool (*)(const QJsonValue&);
+    using Expectation = std::function<bool(const QJsonValue&)>;
 
     QUrl address(const QByteArray& path, const FormFields& query) const;
     QUrl addressWithToken(const QByteArray& path) const { return address(path, {{"token", _token}}); }
-    void request(const QByteArray& path, EventType result, Expectation isExpected);
-    void report(const HttpReply& reply, EventType result, Expectation isExpected);
+    void request(const QByteArray& path, EventType result, const Expectation& isExpected);
+    void report(const HttpReply& reply, EventType result, const Expectation& isExpected);
 
     const QString HOST;
     const std::chrono::milliseconds _checkSilence;
+    const qsizetype _maxListedBooks;
     QByteArray _token;
     HttpRequest _request;
     TaveloDownloader _downloader;

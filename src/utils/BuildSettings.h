@@ -16,6 +16,9 @@ struct BuildSettings {
     /// How long a request may go without a byte either way before it fails: the connection check, and all others.
     std::chrono::milliseconds connectionCheckSilence;
     std::chrono::milliseconds requestSilence;
+    /// A book list of the service that names more books fails as a lost connection does: a shelf of them all would
+    /// not fit in memory.
+    qsizetype maxListedBooks;
 
     /// The settings that this program was built with.
     static BuildSettings configured();

@@ -1,11 +1,14 @@
 #include "filesystem/BookPackage.h"
 #include "filesystem/Encrypt.h"
+#include "popups/bookshelf/BookshelfScrollContainer.h"
 #include "popups/connection/BookDownloadUpdateProgressPopup.h"
 #include "popups/connection/BookInformationPopup.h"
 #include "popups/connection/NetworkErrorPopup.h"
 #include "support/ShelfTest.h"
+#include "support/TraceRecorder.h"
 #include "theme/TaveloTheme.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QJsonArray>
@@ -243,6 +246,26 @@ TEST_F(Shelf, OddListsAndDamagedFilesDoNoHarm) {
     EXPECT_TRUE(tile("7")->data().title.startsWith("A & <B> \"ë\"\n"));
 }
 
+TEST_F(Shelf, ACoverThatIsNotAPictureIsNeverDecodedAndLeavesATileThatWorks) {
+    const TraceRecorder readers("Not a", TraceRecorder::Source::AnyLog);
+    proxy.answer("index", QString(R"([{"id": 1, "small_photo_url": "%1/refused"},
+                                      {"id": 2, "small_photo_url": "%1/portal"}, {"id": 3}])")
+                              .arg(proxy.url())
+                              .toUtf8());
+    proxy.answer("refused", "", 404);
+    proxy.answer("portal", "<html><body>Sign in to the school network</body></html>");
+    signIn();
+    waitFor([this] { return proxy.requests("refused|portal").size() == 2; });
+    // A cover that does not come raises nothing, so the decoding that it might have led to gets its time.
+    const QDeadlineTimer pause(500);
+    waitFor([&] { return pause.hasExpired(); });
+    EXPECT_EQ(TraceRecorder::take(), QStringList());
+
+    EXPECT_FALSE(tile("2")->hasCover());
+    tapCover("2");
+    EXPECT_TRUE(find<BookInformationPopup>());
+}
+
 TEST_F(Shelf, ManyBooksStandOnPages) {
     QJsonArray books;
     for (int id = 1; id <= 20; ++id)
@@ -273,6 +296,44 @@ TEST_F(Shelf, ManyBooksStandOnPages) {
     EXPECT_FALSE(hasArrow({50, 494}));
     tapCover("1");
     EXPECT_TRUE(find<BookInformationPopup>());
+}
+
+TEST_F(Shelf, OnlyThePagesNearTheOneInViewHoldTheirCovers) {
+    QJsonArray books;
+    for (int id = 1; id <= 100; ++id)
+        books.append(QJsonObject{{"id", id}, {"small_photo_url", proxy.url() + "/pictures/covers/7"}});
+    proxy.answer("index", QJsonDocument(books).toJson());
+    signIn();
+    const BookshelfScrollContainer& shelf = *find<BookshelfScrollContainer>();
+    const QList<BookThumbnail*>& tiles = shelf.tiles();
+    const auto inView = [&] {
+        QList<BookThumbnail*> shown = findAll<BookThumbnail>();
+        shown.removeIf([&](const BookThumbnail* tile) { return !boxOf(&shelf).contains(boxOf(tile)); });
+        return shown;
+    };
+    const auto covers = [&] { return std::ranges::count_if(tiles, &BookThumbnail::hasCover); };
+    const auto showsItsCovers = [&] {
+        waitFor([&] { return std::ranges::all_of(inView(), &BookThumbnail::hasCover); });
+    };
+    const qsizetype perPage = inView().size();
+    ASSERT_EQ(perPage, 8);
+    showsItsCovers();
+
+    const QPointF rightArrow(974, 338);
+    for (int page = 2; page <= 10; ++page) {
+        tap(rightArrow);
+        advance(A_WHILE);
+        showsItsCovers();
+        EXPECT_LE(covers(), 3 * perPage) << "on page " << page;
+    }
+    EXPECT_TRUE(tile(QString::number(9 * perPage + 1)));
+    EXPECT_FALSE(tile("1"));
+
+    tap(QPointF(50, 338));
+    advance(A_WHILE);
+    showsItsCovers();
+    EXPECT_TRUE(findButton("9 of 13"));
+    EXPECT_LE(covers(), 3 * perPage);
 }
 
 } // namespace

@@ -179,6 +179,21 @@ TEST_F(SignIn, AFailedStepShowsTheNetworkMessageAndLeavesAShelfThatWorks) {
     expectTheNetworkMessageAndAShelfThatWorks();
 }
 
+TEST_F(SignIn, AListOfMoreBooksThanTheBuildTakesShowsTheNetworkMessageAndNoTile) {
+    build.maxListedBooks = 2;
+    restart();
+    proxy.answer("index", R"([{"id": 1}, {"id": 2}, {"id": 3}])");
+    submit("pupil", "pupil123");
+    waitFor([] { return find<NetworkErrorPopup>(); });
+    EXPECT_FALSE(find<BookThumbnail>());
+    expectTheNetworkMessageAndAShelfThatWorks();
+
+    proxy.answer("index", R"([{"id": 1}, {"id": 2}])");
+    logOut();
+    signIn();
+    EXPECT_EQ(findAll<BookThumbnail>().size(), 2);
+}
+
 TEST_F(SignIn, AServiceThatTakesTheConnectionAndSaysNothingStrandsNobody) {
     using namespace std::chrono_literals;
     build.connectionCheckSilence = 400ms;

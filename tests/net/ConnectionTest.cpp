@@ -19,7 +19,7 @@ using E = TaveloEvent;
 struct Connection : RuntimeTest {
     Publisher publisher{path("publisher")};
     Proxy& proxy = publisher.proxy;
-    TaveloConnection connection{proxy.url(), settings().connectionCheckSilence};
+    TaveloConnection connection{proxy.url(), settings().connectionCheckSilence, settings().maxListedBooks};
     const QString books = inStorage("books");
 
     QStringList heard;
@@ -321,7 +321,7 @@ TEST_F(Connection, AnUpdateThatCannotBeMovedInKeepsTheOldVersionNumber) {
 
 TEST_F(Connection, AnExplanationMakesTheRoundTripWholeOrNotAtAll) {
     writeFile(inStorage("upload..form-x"), "left by a kill");
-    const TaveloConnection nextStart(proxy.url(), settings().connectionCheckSilence);
+    const TaveloConnection nextStart(proxy.url(), settings().connectionCheckSilence, settings().maxListedBooks);
     EXPECT_FALSE(QFile::exists(inStorage("upload..form-x")));
     publisher.publish("7");
     signIn();

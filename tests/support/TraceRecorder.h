@@ -1,4 +1,5 @@
-// Keeps the lines of the application's trace that hold a given text, while it lives. One at a time.
+// Keeps the lines of the application's trace that hold a given text, while it lives, or of every log, Qt's own among
+// them. One at a time.
 #pragma once
 
 #include <QMutex>
@@ -8,9 +9,12 @@ namespace tavelo::test {
 
 class TraceRecorder {
 public:
-    explicit TraceRecorder(QString wanted) {
+    enum class Source { Trace, AnyLog };
+
+    explicit TraceRecorder(QString wanted, Source source = Source::Trace) {
         const QMutexLocker lock(&_mutex);
         _wanted = std::move(wanted);
+        _source = source;
         _lines.clear();
         _usual = qInstallMessageHandler(&TraceRecorder::hear);
     }
@@ -28,7 +32,8 @@ private:
     static void hear(QtMsgType type, const QMessageLogContext& context, const QString& line) {
         {
             const QMutexLocker lock(&_mutex);
-            if (qstrcmp(context.category, "tavelo") == 0 && line.contains(_wanted))
+            const bool isHeard = _source == Source::AnyLog || qstrcmp(context.category, "tavelo") == 0;
+            if (isHeard && line.contains(_wanted))
                 _lines.append(line);
         }
         _usual(type, context, line);
@@ -36,6 +41,7 @@ private:
 
     static inline QMutex _mutex;
     static inline QString _wanted;
+    static inline Source _source = Source::Trace;
     static inline QStringList _lines;
     static inline QtMessageHandler _usual = nullptr;
 };

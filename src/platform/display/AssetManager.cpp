@@ -13,6 +13,9 @@ namespace tavelo {
 namespace {
 
 constexpr qint64 MAX_IMAGE_PIXELS = 50'000'000;
+constexpr QByteArrayView PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
+/// The start of the image and the first marker's first byte.
+constexpr QByteArrayView JPEG_SIGNATURE = "\xff\xd8\xff";
 
 Result<TextureAtlas> readAtlas(const Texture& image, const QString& descriptorPath) {
     const Result<QByteArray> descriptor = files::read(descriptorPath);
@@ -49,12 +52,17 @@ bool reachesItsEnd(const QByteArray& jpeg) {
 } // namespace
 
 Result<QImage> decodeImage(const QByteArray& bytes, QImage spare) {
-    const bool isPng = bytes.startsWith("\x89PNG");
-    if (bytes.startsWith("\xFF\xD8") && !reachesItsEnd(bytes))
+    // Qt's readers write to the log about whatever they cannot read, such as the page that a server sends in place
+    // of a picture, so only what begins as a JPEG or PNG picture reaches them.
+    const bool isJpeg = bytes.startsWith(JPEG_SIGNATURE);
+    const char* format = bytes.startsWith(PNG_SIGNATURE) ? "png" : isJpeg ? "jpeg" : nullptr;
+    if (!format)
+        return Error{"not a JPEG or PNG picture"};
+    if (isJpeg && !reachesItsEnd(bytes))
         return Error{"the picture is cut short"};
     QBuffer buffer;
     buffer.setData(bytes);
-    QImageReader reader(&buffer, isPng ? "png" : "jpeg");
+    QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
 

@@ -70,8 +70,9 @@ private:
 /// hurt.
 constexpr qint64 MAX_IMAGE_BYTES = 64 << 20;
 
-/// Decodes a JPEG or PNG picture. One of absurd dimensions is refused before any memory is taken for it, and a JPEG
-/// that is cut short before it is decoded, rather than shown with its missing part in grey.
+/// Decodes a JPEG or PNG picture. One of absurd dimensions is refused before any memory is taken for it, a JPEG that
+/// is cut short before it is decoded, rather than shown with its missing part in grey, and anything else without a word
+/// to the log.
 Result<QImage> decodeImage(const QByteArray& bytes, QImage spare = {});
 /// Reads a picture file and decodes it. One of more than `MAX_IMAGE_BYTES` is refused without being read.
 Result<QImage> readImage(const QString& path, QImage spare = {});

@@ -19,6 +19,8 @@ void ImageLoader::setSource(const QUrl& address) {
     setSource(Texture());
     _fetch = std::make_unique<HttpRequest>();
     _fetch->get(address, [this](const HttpReply& reply) {
+        if (reply.failure)
+            return;
         const auto decode = [bytes = reply.body] {
             Result<QImage> image = decodeImage(bytes);
             return image ? Texture(std::move(*image)) : Texture();

@@ -48,7 +48,6 @@ BookThumbnail::BookThumbnail(Book book) : _book(std::move(book)) {
     title->setText(Global::cropText(_book.title, TITLE_LENGTH));
 
     updateWhiteCover();
-    loadCover();
 }
 
 void BookThumbnail::setDownloaded(bool downloaded) {
@@ -69,6 +68,21 @@ void BookThumbnail::setAllowDelete(bool allow) {
     updateWhiteCover();
 }
 
+void BookThumbnail::setCoverWanted(bool wanted) {
+    if (std::exchange(_isCoverWanted, wanted) == wanted)
+        return;
+    if (wanted)
+        return loadCover();
+    // Also ends a fetch that is under way.
+    _cover->setSource(Texture());
+    if (BookPackage::isStoredCover(_book.small_photo_url))
+        Global::assetManager->removeTexture(storedCoverName());
+}
+
+bool BookThumbnail::hasCover() const {
+    return bool(_cover->source());
+}
+
 Button* BookThumbnail::addStateButton(const QString& icon, EventType raised) {
     auto* button = add<Button>(StyleName(), Anchors{.top = BOARD_TOP + 216 * SCALE, .left = 240 * SCALE});
     button->setIcon(TaveloTheme::texture(icon));
@@ -84,11 +98,15 @@ void BookThumbnail::loadCover() {
     const Result<QByteArray> picture = BookPackage(_book.id).readCover();
     if (!picture)
         return;
-    const QString name = "cover_" + _book.id;
+    const QString name = storedCoverName();
     Global::assetManager->enqueueBytes(name, *picture);
     Global::assetManager->loadQueue(this, [this, name](double ratio) {
-        if (ratio == 1)
+        if (ratio < 1)
+            return;
+        if (_isCoverWanted)
             _cover->setSource(Global::assetManager->getTexture(name));
+        else
+            Global::assetManager->removeTexture(name);
     });
 }
 

@@ -1,5 +1,8 @@
 // One book's tile on the shelf: its cover, its title, and a button for what can be done with it. The events bubble, and
 // their target is the tile.
+//
+// The cover is fetched and decoded only while the shelf wants it, and let go when it no longer does, so that a long
+// list holds the pictures of a few pages alone.
 #pragma once
 
 #include "net/Book.h"
@@ -29,14 +32,20 @@ public:
 
     void setScrollContainer(Scroller* container) { _scrollContainer = container; }
 
+    void setCoverWanted(bool wanted);
+    /// Whether the cover has come, and is held.
+    bool hasCover() const;
+
 private:
     Button* addStateButton(const QString& icon, EventType raised);
     void loadCover();
+    QString storedCoverName() const { return "cover_" + _book.id; }
     void onCoverTouch(const TouchEvent& event);
     void updateWhiteCover();
 
     const Book _book;
     bool _downloaded = false;
+    bool _isCoverWanted = false;
     Scroller* _scrollContainer = nullptr;
 
     ImageLoader* _cover;

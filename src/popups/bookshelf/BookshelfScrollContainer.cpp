@@ -11,6 +11,8 @@ namespace {
 constexpr qreal GAP = 50 * TaveloTheme::scale;
 constexpr double PAGE_SECONDS = 0.5;
 constexpr double COUNTING_DELAY_SECONDS = 0.1;
+/// How many pages on either side of the one in view are ready to be shown.
+constexpr int PAGES_AROUND = 1;
 
 } // namespace
 
@@ -23,6 +25,7 @@ BookshelfScrollContainer::BookshelfScrollContainer(Anchors anchors) : ScrollCont
     addEventListener(SCROLL_COMPLETE, this, [this] {
         updatePageCounter();
         setTouchable(true);
+        showPagesNearView();
     });
 }
 
@@ -68,6 +71,23 @@ QSizeF BookshelfScrollContainer::layoutContent() {
     if (std::exchange(_countedSize, size()) != size())
         updatePageCounterDelayed();
     return ScrollContainer::layoutContent();
+}
+
+void BookshelfScrollContainer::viewMoved() {
+    // A cover that comes in the middle of a turn would hold up its frames.
+    if (!isScrolling())
+        showPagesNearView();
+}
+
+void BookshelfScrollContainer::showPagesNearView() {
+    const qreal pageWidth = viewSize().width();
+    if (pageWidth <= 0)
+        return;
+    for (BookThumbnail* tile : std::as_const(_tiles)) {
+        const bool isNear = std::abs(int(std::floor(tile->x() / pageWidth)) - pageIndex()) <= PAGES_AROUND;
+        tile->setVisible(isNear);
+        tile->setCoverWanted(isNear);
+    }
 }
 
 void BookshelfScrollContainer::report(int currentPage, int totalPages) {

@@ -1,5 +1,9 @@
 // The tiles of the shelf, in rows on pages side by side. It tells which page is shown by
 // `NET_UPDATE_BOOKSHELF_PAGE_COUNT`, and takes no touches while it moves.
+//
+// Only the tiles of the page in view and of its neighbours are shown and hold their covers, whatever the length of the
+// list: the neighbours are ready before a turn brings them into view, and the pages left behind are let go once the
+// shelf is at rest. The others cost neither memory for pictures nor time in a frame.
 #pragma once
 
 #include "net/Book.h"
@@ -33,9 +37,11 @@ public:
 
 protected:
     QSizeF layoutContent() override;
+    void viewMoved() override;
 
 private:
     void report(int currentPage, int totalPages);
+    void showPagesNearView();
 
     QList<BookThumbnail*> _tiles;
     bool _deleteModeEnabled = false;

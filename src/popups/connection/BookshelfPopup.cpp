@@ -24,7 +24,7 @@ constexpr qreal TITLE_BAR_HEIGHT = CELL;
 } // namespace
 
 BookshelfPopup::BookshelfPopup()
-    : connection(Global::settings.host, Global::settings.connectionCheckSilence),
+    : connection(Global::settings.host, Global::settings.connectionCheckSilence, Global::settings.maxListedBooks),
       _networkErrorPopup(make<NetworkErrorPopup>()) {
     addTileArea();
     addTop();

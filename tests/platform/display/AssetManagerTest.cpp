@@ -1,6 +1,7 @@
 #include "platform/display/AssetManager.h"
 #include "platform/system/Background.h"
 #include "support/Sandbox.h"
+#include "support/TraceRecorder.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -87,6 +88,16 @@ TEST_F(Assets, AQueueIsDroppedWithItsOwnerAndLeavesOthersAlone) {
     load();
     EXPECT_FALSE(assets.getTexture("dropped"));
     EXPECT_TRUE(assets.getTexture("kept"));
+}
+
+TEST_F(Assets, WhatIsNotAPictureIsRefusedWithoutAWordInTheLog) {
+    const TraceRecorder readers("Not a", TraceRecorder::Source::AnyLog);
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("<html><body>Sign in to the school network</body></html>"),
+                                    QByteArray(R"({"error": "no"})"), QByteArray("GIF89a\x01\x00\x01\x00")}) {
+        SCOPED_TRACE(bytes.constData());
+        EXPECT_FALSE(decodeImage(bytes));
+    }
+    EXPECT_EQ(TraceRecorder::take(), QStringList());
 }
 
 TEST_F(Assets, APictureOfAbsurdDimensionsIsRefused) {
