@@ -49,7 +49,7 @@ struct Shelf : Reader {
         writeLargeFile(path("document.pdf"), MEGABYTES);
         bool isSent = false;
         QTcpServer sink;
-        sink.listen(QHostAddress::LocalHost);
+        ASSERT_TRUE(sink.listen(QHostAddress::LocalHost)) << "the listener cannot listen";
         QObject::connect(&sink, &QTcpServer::newConnection, &sink, [&sink, &isSent] {
             QTcpSocket* client = sink.nextPendingConnection();
             QObject::connect(client, &QTcpSocket::readyRead, client,
@@ -81,22 +81,24 @@ struct Shelf : Reader {
         const double before = residentMegabytes();
         double peak = before;
         for ([[maybe_unused]] auto iteration : state) {
+            isSent = false;
             state.SetIterationTime(timeOf([&] {
                 connection.uploadExplanationsForBook({"1", "Large", "", "me"}, {path("document.pdf")});
-                for (QDeadlineTimer limit(std::chrono::minutes(2)); !isSent && !hasFailed && !limit.hasExpired();) {
+                for (QDeadlineTimer limit(TRANSFER_LIMIT); !isSent && !hasFailed && !limit.hasExpired();) {
                     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
                     peak = std::max(peak, residentMegabytes());
                 }
             }));
+            ASSERT_FALSE(hasFailed) << "the upload has failed";
+            ASSERT_TRUE(isSent) << "the upload has not arrived within its time";
         }
-        if (!isSent)
-            state.SkipWithError("the upload has failed");
         state.counters["growth_MB"] = peak - before;
         state.counters["budget_MB"] = MEMORY_BUDGET_MB;
     }
 
 private:
     static constexpr double MEMORY_BUDGET_MB = 64;
+    static constexpr std::chrono::minutes TRANSFER_LIMIT{2};
 
     /// Without ever holding it whole.
     void writeLargeFile(const QString& file, qint64 megabytes) {
@@ -113,7 +115,7 @@ private:
         publisher.publish("1");
         QProcess service;
         service.start(SERVICE, {path("publisher/library"), publisher.stateFolder});
-        service.waitForReadyRead();
+        ASSERT_TRUE(service.waitForReadyRead()) << "the service did not start: " << service.errorString().toStdString();
         host = service.readLine().trimmed().split(' ').last();
         restart();
         resizeWindow({1920, 1080});
@@ -125,14 +127,16 @@ private:
         for ([[maybe_unused]] auto iteration : state) {
             state.SetIterationTime(timeOf([&] {
                 tapTileButton("1");
-                while (find<BookDownloadUpdateProgressPopup>()) {
+                ASSERT_TRUE(find<BookDownloadUpdateProgressPopup>()) << "the download did not begin";
+                for (const QDeadlineTimer limit(TRANSFER_LIMIT); find<BookDownloadUpdateProgressPopup>();) {
+                    ASSERT_FALSE(limit.hasExpired()) << "the download has not ended within its time";
                     longestPause = std::max(longestPause, timeOf(nextFrame));
                     peak = std::max(peak, residentMegabytes());
                 }
             }));
+            ASSERT_TRUE(tile("1")) << "the book's tile is gone";
+            ASSERT_TRUE(tile("1")->downloaded()) << "the download has failed";
         }
-        if (!tile("1")->downloaded())
-            state.SkipWithError("the download has failed");
         state.counters["longest_pause_ms"] = longestPause * 1000;
         state.counters["growth_MB"] = peak - before;
         service.terminate();
