@@ -1,5 +1,6 @@
 // Opening a book and searching it. The budgets are set for 152 pages with 45,000 words, and grow with the pages.
 
+#include "Benchmarks.h"
 #include "filesystem/Encrypt.h"
 #include "model/TaveloModel.h"
 #include "platform/system/Background.h"
@@ -11,9 +12,9 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 
-#include <benchmark/benchmark.h>
+#include <gtest/gtest.h>
 
-namespace tavelo {
+namespace tavelo::bench {
 namespace {
 
 constexpr int REFERENCE_PAGES = 152;
@@ -53,8 +54,8 @@ void settle() {
 }
 
 void open(TaveloModel& model, const QString& book) {
-    if (const Status opened = model.readBook(book); !opened)
-        qFatal("%s", qPrintable(opened.error().message));
+    const Status opened = model.readBook(book);
+    ASSERT_TRUE(opened) << "cannot open " << book.toStdString() << ": " << opened.error().message.toStdString();
 }
 
 void showBudget(benchmark::State& state, double milliseconds) {
@@ -72,25 +73,35 @@ void OpenBook(benchmark::State& state) {
     showBudget(state, OPEN_BUDGET_MS);
 }
 
-void Search(benchmark::State& state, const char* text) {
+enum class Hits { None, Some };
+
+void Search(benchmark::State& state, const char* text, Hits hits) {
     const Storage storage;
     TaveloModel model;
     open(model, bookFor(state));
     settle();
     for ([[maybe_unused]] auto iteration : state)
         model.search(text);
+    // A search that finds nothing where it should has timed something else.
+    ASSERT_EQ(Global::search->isEmpty(), hits == Hits::None) << "a search for " << text;
     state.counters["hits"] = Global::search->size();
     showBudget(state, SEARCH_BUDGET_MS);
 }
 
-void bookLengths(benchmark::internal::Benchmark* benchmark) {
-    benchmark->ArgName("pages")->Arg(REFERENCE_PAGES)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+Body searchFor(const char* text, Hits hits) {
+    return [=](benchmark::State& state) { Search(state, text, hits); };
 }
 
-BENCHMARK(OpenBook)->Apply(bookLengths);
-BENCHMARK_CAPTURE(Search, letter, "e")->Apply(bookLengths);
-BENCHMARK_CAPTURE(Search, word, "UJI")->Apply(bookLengths);
-BENCHMARK_CAPTURE(Search, nothing, "elefantët")->Apply(bookLengths);
+void bookLengths(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("pages")->Arg(REFERENCE_PAGES)->Unit(benchmark::kMillisecond);
+    if (counts() == Counts::Full)
+        benchmark->Arg(500)->Arg(1000);
+}
+
+TAVELO_BENCHMARK("OpenBook", OpenBook, bookLengths);
+TAVELO_BENCHMARK("Search/letter", searchFor("e", Hits::Some), bookLengths);
+TAVELO_BENCHMARK("Search/word", searchFor("UJI", Hits::Some), bookLengths);
+TAVELO_BENCHMARK("Search/nothing", searchFor("elefantët", Hits::None), bookLengths);
 
 } // namespace
-} // namespace tavelo
+} // namespace tavelo::bench

@@ -21,7 +21,9 @@ double residentMegabytes() {
 void measure(benchmark::State& state, double budgetMs, const std::function<void()>& step,
              const std::function<void()>& between) {
     double worst = 0;
+    int count = 0;
     for ([[maybe_unused]] auto iteration : state) {
+        SCOPED_TRACE("iteration " + std::to_string(++count));
         if (between)
             between();
         const double seconds = timeOf(step);
@@ -32,51 +34,48 @@ void measure(benchmark::State& state, double budgetMs, const std::function<void(
     state.counters["worst_ms"] = worst * 1000;
 }
 
-void Reader::writeBook(const QString& folder) {
+void Reader::writeBooks(const QString& folder) {
     constexpr int PAGES = 152;
     constexpr int WORDS_PER_PAGE = 400;
-    sample::writeLongBook(folder, "1", settings().encryptionKey, PAGES, WORDS_PER_PAGE, sample::PageImages::Draw);
-}
-
-bool Reader::failed(benchmark::State& state, const char* step) const {
-    if (failures() == _failuresBefore)
-        return false;
-    state.SkipWithError(step);
-    return true;
-}
-
-int Reader::failures() {
-    const testing::TestResult& result = testing::UnitTest::GetInstance()->ad_hoc_test_result();
-    int count = 0;
-    for (int part = 0; part < result.total_part_count(); ++part)
-        count += result.GetTestPartResult(part).failed() ? 1 : 0;
-    return count;
+    for (const QString& id : BOOKS) {
+        sample::writeLongBook(folder + '/' + id, id, settings().encryptionKey, PAGES, WORDS_PER_PAGE,
+                              sample::PageImages::Draw);
+    }
 }
 
 void Reader::startAtShelf() {
     restart();
     resizeWindow({1920, 1080});
 
-    static const QTemporaryDir book;
+    static const QTemporaryDir books;
     // In a process of its own, so that what the typesetter leaves behind does not count as the reader's memory.
-    if (QDir(book.path()).isEmpty())
-        QProcess::execute(QCoreApplication::applicationFilePath(), {WRITE_BOOK_OPTION, book.path()});
+    if (QDir(books.path()).isEmpty()) {
+        ASSERT_EQ(QProcess::execute(QCoreApplication::applicationFilePath(), {WRITE_BOOKS_OPTION, books.path()}), 0)
+            << "the long books could not be written";
+    }
 
-    for (const QString id : {"1", "2"}) {
+    QDir().mkpath(BookPackage::booksFolder());
+    for (const QString& id : BOOKS) {
         QDir().mkpath(publisher.library.packageFolder(id, sample::FIRST_VERSION));
         publisher.library.publish({.id = id}, sample::FIRST_VERSION);
-        QDir().mkpath(BookPackage::booksFolder());
-        std::filesystem::copy(book.path().toStdString(), inStorage("books/" + id).toStdString(),
+        std::filesystem::copy((books.path() + '/' + id).toStdString(), inStorage("books/" + id).toStdString(),
                               std::filesystem::copy_options::recursive);
-        EXPECT_TRUE(BookPackage(id).markComplete());
+        ASSERT_TRUE(BookPackage(id).markComplete()) << "book " << id.toStdString() << " cannot be marked complete";
     }
-    signIn();
-    tapTileButton("1");
-    tapTileButton("2");
+    {
+        SCOPED_TRACE("signing in to the shelf");
+        signIn();
+    }
+    // The packages are complete on the disk, so the download buttons only put them on this user's shelf.
+    for (const QString& id : BOOKS) {
+        tapTileButton(id);
+        ASSERT_TRUE(tile(id)->downloaded()) << "book " << id.toStdString() << " is not on the shelf as downloaded";
+    }
 }
 
 void Reader::startReading() {
     startAtShelf();
+    SCOPED_TRACE("opening book 1 at page 2");
     openBook("1");
     goTo(2);
 }

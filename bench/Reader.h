@@ -2,9 +2,8 @@
 // to the frame that it leads to.
 #pragma once
 
+#include "Benchmarks.h"
 #include "support/ReadingTest.h"
-
-#include <benchmark/benchmark.h>
 
 #include <chrono>
 
@@ -23,7 +22,8 @@ double timeOf(Work work) {
 /// Of this whole process, which also holds the service and the benchmarks themselves.
 double residentMegabytes();
 
-/// Times `step` as the iterations of a benchmark, and shows the slowest beside the budget. `between` is not timed.
+/// Times `step` as the iterations of a benchmark, and shows the slowest beside the budget. `between` is not timed. A
+/// failure in either names the iteration.
 void measure(benchmark::State& state, double budgetMs, const std::function<void()>& step,
              const std::function<void()>& between = {});
 
@@ -35,16 +35,14 @@ void timed(benchmark::internal::Benchmark* benchmark) {
 
 class Reader : public test::ReadingTest {
 public:
-    /// With this option and a folder, the program only writes the long book there.
-    static constexpr auto WRITE_BOOK_OPTION = "--write-book";
-    static void writeBook(const QString& folder);
+    /// The long book under each of these ids, so that a benchmark can go from one book to another.
+    static inline const QStringList BOOKS{"1", "2"};
+    /// With this option and a folder, the program only writes the books there, each into a folder named by its id.
+    static constexpr auto WRITE_BOOKS_OPTION = "--write-books";
+    static void writeBooks(const QString& folder);
 
 protected:
-    /// Whether a step of this benchmark has failed so far, such as a wait in vain. That ends it with an error, so that
-    /// it reports no figure.
-    bool failed(benchmark::State& state, const char* step) const;
-
-    /// Signs in to a shelf that has the long book as "1" and "2", both downloaded.
+    /// Signs in to a shelf that has the books, all downloaded.
     void startAtShelf();
     /// Then opens the first, on pages 2 and 3.
     void startReading();
@@ -52,11 +50,6 @@ protected:
 
 private:
     void TestBody() override {}
-
-    /// Outside a test, the assertions of the fixture count here.
-    static int failures();
-
-    const int _failuresBefore = failures();
 };
 
 /// Runs a member of a fresh `Reader` subclass as a benchmark.
@@ -67,6 +60,6 @@ void with(benchmark::State& state) {
 }
 
 #define READER_BENCHMARK(Bench, name, iterations)                                                                      \
-    BENCHMARK(with<Bench, &Bench::name>)->Name(#name)->Apply(timed<iterations>)
+    TAVELO_BENCHMARK(#name, (with<Bench, &Bench::name>), timed<iterations>)
 
 } // namespace tavelo::bench

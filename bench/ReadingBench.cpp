@@ -38,11 +38,20 @@ struct Reading : Reader {
         state.counters["at_first_MB"] = residentMegabytes();
         int round = 0;
         for ([[maybe_unused]] auto iteration : state) {
+            const QString book = round % 2 ? "1" : "2";
+            SCOPED_TRACE("round " + std::to_string(round + 1) + ", in book " + book.toStdString());
             state.SetIterationTime(timeOf([&] {
                 goToShelf();
-                openBook(round % 2 ? "1" : "2");
-                for (int turn = 0; turn < 25; ++turn)
+                {
+                    SCOPED_TRACE("opening it");
+                    openBook(book);
+                }
+                for (int turn = 1; turn <= 25; ++turn) {
+                    SCOPED_TRACE("turn " + std::to_string(turn));
+                    const int before = Global::currentPage;
                     next();
+                    ASSERT_GT(Global::currentPage, before) << "the pages did not turn";
+                }
             }));
             if (++round == 2 || round == state.max_iterations)
                 state.counters[QString("after_%1_books_MB").arg(round).toStdString()] = residentMegabytes();
@@ -51,17 +60,23 @@ struct Reading : Reader {
 
     void TileToCovers(benchmark::State& state) {
         startAtShelf();
+        bool tapped = false;
         measure(
             state, 200,
-            [this] {
+            [&] {
                 tapCover("1");
                 waitFor([] { return !find<LoadingView>(); });
                 waitForPages();
+                tapped = true;
             },
-            [this] {
-                if (!tile("1"))
+            [&] {
+                if (std::exchange(tapped, false)) {
+                    // A tap that opened nothing would have timed a wait for nothing.
+                    ASSERT_FALSE(tile("1")) << "the tap on the tile did not open the book";
                     goToShelf();
+                }
             });
+        ASSERT_FALSE(tile("1")) << "the tap on the tile did not open the book";
     }
 
     void Turn(benchmark::State& state) {
@@ -70,7 +85,9 @@ struct Reading : Reader {
         const QSize onScreen = holder(Side::Left).pageRect().size().toSize();
         // The bare decoding is spared fresh memory too.
         QImage page(inStorage("books/2/files/page/1.jpg"));
+        ASSERT_FALSE(page.isNull()) << "the first page of book 2 does not decode";
         double bare = 0;
+        int turnedTo = Global::currentPage;
         measure(
             state, 0,
             [&] {
@@ -78,13 +95,18 @@ struct Reading : Reader {
                 waitForPages();
             },
             [&] {
+                // A tap that turned nothing would have timed a wait for nothing.
+                ASSERT_EQ(Global::currentPage, turnedTo) << "the pages did not turn";
                 const QString file = inStorage(QString("books/2/files/page/%1.jpg").arg(Global::currentPage + 4));
                 bare += timeOf([&] {
-                    QImageReader(file).read(&page);
+                    QImageReader reader(file);
+                    ASSERT_TRUE(reader.read(&page)) << qPrintable(file) << ": " << qPrintable(reader.errorString());
                     benchmark::DoNotOptimize(page.scaled(onScreen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
                 });
                 press(button);
+                turnedTo += 2;
             });
+        ASSERT_EQ(Global::currentPage, turnedTo) << "the pages did not turn";
         state.counters["budget_ms"] = 2 * 1000 * bare / double(state.iterations());
     }
 
@@ -137,6 +159,7 @@ struct Reading : Reader {
     void HitListScrollFrame(benchmark::State& state) {
         startReading();
         search("e");
+        ASSERT_FALSE(Global::search->isEmpty()) << "the search found nothing to scroll";
         state.counters["hits"] = Global::search->size();
         dragFrames(state, {180, 990}, 8000);
     }

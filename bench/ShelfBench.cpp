@@ -58,32 +58,22 @@ struct Shelf : Reader {
             const auto sent = std::chrono::steady_clock::now();
             const double toTap = timeOf([&] {
                 waitFor([] { return tile("1") && !find<BookshelfLoadingPopup>(); });
-                if (tile("1"))
-                    tapCover("1");
+                tapCover("1");
             });
             state.SetIterationTime(toTap);
             worst = std::max(worst, toTap);
-            if (failed(state, "the list made no tiles"))
-                break;
-            if (!find<BookInformationPopup>()) {
-                state.SkipWithError("the shelf took no tap");
-                break;
-            }
+            ASSERT_TRUE(find<BookInformationPopup>()) << "the shelf took no tap";
             waitFor([] { return coversInView() == tilesInView(); });
             toCoversInView = std::max(toCoversInView, secondsSince(sent));
             peak = std::max(peak, residentMegabytes());
-            if (failed(state, "the covers in view did not come"))
-                break;
             pressButton(TaveloTheme::BOOKSHELF_BUTTON_CLOSE);
         }
-        if (state.error_occurred())
-            return;
 
         double longestFrame = 0;
         for (int turn = 0; turn < TURNS; ++turn) {
+            SCOPED_TRACE(QString("turn %1").arg(turn + 1).toStdString());
             auto* rightArrow = qobject_cast<Button*>(stage().objectAt(RIGHT_ARROW));
-            if (!rightArrow)
-                return state.SkipWithError("there is no arrow to the next page");
+            ASSERT_TRUE(rightArrow) << "there is no arrow to the next page";
             tap(rightArrow);
             do {
                 longestFrame = std::max(longestFrame, timeOf(nextFrame));
@@ -91,11 +81,8 @@ struct Shelf : Reader {
             } while (shelf().isScrolling());
             // The user looks at the page, while the covers of the next come.
             waitFor([] { return coversInView() == tilesInView(); });
-            if (failed(state, "a page did not show its covers"))
-                return;
         }
-        if (shelf().pageIndex() != TURNS)
-            return state.SkipWithError("the shelf did not turn its pages");
+        ASSERT_EQ(shelf().pageIndex(), TURNS) << "the shelf did not turn its pages";
         state.counters["budget_ms"] = 1000;
         state.counters["worst_ms"] = worst * 1000;
         state.counters["to_covers_in_view_ms"] = toCoversInView * 1000;
@@ -129,7 +116,7 @@ struct Shelf : Reader {
         writeLargeFile(path("document.pdf"), MEGABYTES);
         bool isSent = false;
         QTcpServer sink;
-        sink.listen(QHostAddress::LocalHost);
+        ASSERT_TRUE(sink.listen(QHostAddress::LocalHost)) << "the listener cannot listen";
         QObject::connect(&sink, &QTcpServer::newConnection, &sink, [&sink, &isSent] {
             QTcpSocket* client = sink.nextPendingConnection();
             QObject::connect(client, &QTcpSocket::readyRead, client,
@@ -162,22 +149,24 @@ struct Shelf : Reader {
         const double before = residentMegabytes();
         double peak = before;
         for ([[maybe_unused]] auto iteration : state) {
+            isSent = false;
             state.SetIterationTime(timeOf([&] {
                 connection.uploadExplanationsForBook({"1", "Large", "", "me"}, {path("document.pdf")});
-                for (QDeadlineTimer limit(std::chrono::minutes(2)); !isSent && !hasFailed && !limit.hasExpired();) {
+                for (QDeadlineTimer limit(TRANSFER_LIMIT); !isSent && !hasFailed && !limit.hasExpired();) {
                     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
                     peak = std::max(peak, residentMegabytes());
                 }
             }));
+            ASSERT_FALSE(hasFailed) << "the upload has failed";
+            ASSERT_TRUE(isSent) << "the upload has not arrived within its time";
         }
-        if (!isSent)
-            state.SkipWithError("the upload has failed");
         state.counters["growth_MB"] = peak - before;
         state.counters["budget_MB"] = MEMORY_BUDGET_MB;
     }
 
 private:
     static constexpr double MEMORY_BUDGET_MB = 64;
+    static constexpr std::chrono::minutes TRANSFER_LIMIT{2};
     /// At 1920 x 1080.
     static constexpr QPointF RIGHT_ARROW{1870, 494};
 
@@ -248,7 +237,7 @@ private:
         publisher.publish("1");
         QProcess service;
         service.start(SERVICE, {path("publisher/library"), publisher.stateFolder});
-        service.waitForReadyRead();
+        ASSERT_TRUE(service.waitForReadyRead()) << "the service did not start: " << service.errorString().toStdString();
         host = service.readLine().trimmed().split(' ').last();
         restart();
         resizeWindow({1920, 1080});
@@ -260,14 +249,16 @@ private:
         for ([[maybe_unused]] auto iteration : state) {
             state.SetIterationTime(timeOf([&] {
                 tapTileButton("1");
-                while (find<BookDownloadUpdateProgressPopup>()) {
+                ASSERT_TRUE(find<BookDownloadUpdateProgressPopup>()) << "the download did not begin";
+                for (const QDeadlineTimer limit(TRANSFER_LIMIT); find<BookDownloadUpdateProgressPopup>();) {
+                    ASSERT_FALSE(limit.hasExpired()) << "the download has not ended within its time";
                     longestPause = std::max(longestPause, timeOf(nextFrame));
                     peak = std::max(peak, residentMegabytes());
                 }
             }));
+            ASSERT_TRUE(tile("1")) << "the book's tile is gone";
+            ASSERT_TRUE(tile("1")->downloaded()) << "the download has failed";
         }
-        if (!tile("1")->downloaded())
-            state.SkipWithError("the download has failed");
         state.counters["longest_pause_ms"] = longestPause * 1000;
         state.counters["growth_MB"] = peak - before;
         service.terminate();

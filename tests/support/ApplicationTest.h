@@ -8,6 +8,13 @@
 #include "support/Publisher.h"
 #include "support/Screen.h"
 
+namespace tavelo {
+/// For a failure that names a control by its style.
+inline void PrintTo(StyleName style, std::ostream* stream) {
+    *stream << style.text();
+}
+} // namespace tavelo
+
 namespace tavelo::test {
 
 class ApplicationTest : public Sandbox, protected Screen {
@@ -50,7 +57,7 @@ protected:
     template <class Key>
     void pressButton(const Key& key) const {
         const Button* button = findButton(key);
-        ASSERT_TRUE(button) << "there is no such button";
+        ASSERT_TRUE(button) << "there is no button " << testing::PrintToString(key);
         tap(button);
         advance(A_WHILE);
     }

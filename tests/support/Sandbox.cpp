@@ -96,13 +96,14 @@ void Sandbox::writeFile(const QString& path, const QByteArray& bytes) {
     EXPECT_TRUE(files::write(path, bytes)) << "cannot write " << qPrintable(path);
 }
 
-void Sandbox::waitFor(const std::function<bool()>& condition) {
+void Sandbox::waitFor(const std::function<bool()>& condition, const char* file, int line) {
     using namespace std::chrono_literals;
     // Qt's own wait sleeps between two turns, and a transfer takes many turns.
     QTimer heartbeat;
     heartbeat.start(10ms);
     for (const QDeadlineTimer limit(30s); !condition();) {
-        ASSERT_FALSE(limit.hasExpired()) << "waited in vain";
+        if (limit.hasExpired())
+            GTEST_FAIL_AT(file, line) << "waited in vain";
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

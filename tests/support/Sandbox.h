@@ -60,8 +60,10 @@ protected:
     /// of a signal after the first kilobytes.
     static void killDuringWrite(const QString& path);
 
-    /// Runs the event loop until the condition holds, and fails the test if that takes too long.
-    static void waitFor(const std::function<bool()>& condition);
+    /// Runs the event loop until the condition holds. If that takes too long, it fails the test at the line that called
+    /// it, which the defaults give.
+    static void waitFor(const std::function<bool()>& condition, const char* file = __builtin_FILE(),
+                        int line = __builtin_LINE());
 
 private:
     QTemporaryDir _root;

@@ -45,11 +45,12 @@ void Screen::advance(double seconds) {
     settle();
 }
 
-void Screen::play(const std::function<bool()>& until) {
+void Screen::play(const std::function<bool()>& until, const char* file, int line) {
     QElapsedTimer timer;
     timer.start();
     while (!until()) {
-        ASSERT_LT(timer.elapsed(), 20'000) << "waited in vain";
+        if (timer.elapsed() > 20'000)
+            GTEST_FAIL_AT(file, line) << "waited in vain";
         advance(1.0 / 60);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
@@ -126,6 +127,10 @@ QPointF Screen::centerOf(const DisplayObject* object) {
 }
 
 QRectF Screen::boxOf(const DisplayObject* object) {
+    if (!object) {
+        ADD_FAILURE() << "There is no such object on the screen";
+        return {};
+    }
     // What is found before the events are let through may be gone after them.
     const QPointer<const DisplayObject> found = object;
     settle();

@@ -23,8 +23,9 @@ protected:
     static void settle();
     static void advance(double seconds);
     /// Lets real time pass, with the frames of the display, until `until` holds: for sound and video, which keep the
-    /// time of the clock on the wall.
-    static void play(const std::function<bool()>& until);
+    /// time of the clock on the wall. Like `waitFor`, it fails at the line that called it if that takes too long.
+    static void play(const std::function<bool()>& until, const char* file = __builtin_FILE(),
+                     int line = __builtin_LINE());
 
     // The same gestures by mouse and by finger.
     void useDevice(TouchDevice device) { _device = device; }
