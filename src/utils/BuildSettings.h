@@ -16,6 +16,8 @@ struct BuildSettings {
     /// How long a request may go without a byte either way before it fails: the connection check, and all others.
     std::chrono::milliseconds connectionCheckSilence;
     std::chrono::milliseconds requestSilence;
+    /// How long a request whose reply is read into memory may take in all, moving or not. Files have no such limit.
+    std::chrono::milliseconds requestDeadline;
 
     /// The settings that this program was built with.
     static BuildSettings configured();
