@@ -1,5 +1,6 @@
 #include "platform/system/Files.h"
 #include "platform/system/Http.h"
+#include "support/PeakResident.h"
 #include "support/Publisher.h"
 #include "support/Sandbox.h"
 
@@ -12,8 +13,6 @@
 #include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
-
-#include <malloc.h>
 
 namespace tavelo::test {
 namespace {
@@ -256,35 +255,6 @@ TEST_F(Http, ADeadlineEndsAReplyHeldInMemoryButNeitherAFileNorAnUpload) {
     EXPECT_EQ(readFile(path("body")), QByteArray(20, ' '));
 }
 
-/// The most that the process held at once since the last call, over what it holds now, in bytes.
-class PeakResidentGrowth {
-public:
-    PeakResidentGrowth() { reset(); }
-
-    qint64 bytes() const { return status("VmHWM") - _before; }
-
-private:
-    void reset() {
-        // What is free goes back to the system first, or a body could grow into it unseen.
-        ::malloc_trim(0);
-        QFile clear("/proc/self/clear_refs");
-        EXPECT_TRUE(clear.open(QIODevice::WriteOnly) && clear.write("5") == 1);
-        _before = status("VmRSS");
-    }
-
-    static qint64 status(const QByteArray& field) {
-        QFile file("/proc/self/status");
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            if (line.startsWith(field + ':'))
-                return line.sliced(field.size() + 1).trimmed().split(' ').first().toLongLong() * 1024;
-        }
-        return 0;
-    }
-
-    qint64 _before = 0;
-};
-
 TEST_F(Http, AReplyTooLongForMemoryIsRefusedBeforeItFillsIt) {
     constexpr qint64 LONG = qint64(500) << 20;
     constexpr qint64 MOST_GROWTH = 16 << 20;
@@ -293,6 +263,7 @@ TEST_F(Http, AReplyTooLongForMemoryIsRefusedBeforeItFillsIt) {
         Proxy service(0);
         service.flood("long", LONG, length);
         const PeakResidentGrowth growth;
+        ASSERT_TRUE(growth.isMeasured());
         EXPECT_EQ(fetch(service.url() + "/long").failure, HttpReply::Failure::Io);
         EXPECT_LT(growth.bytes(), MOST_GROWTH);
         EXPECT_LT(service.bodyBytesSent(), LONG / 4);
