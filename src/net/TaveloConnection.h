@@ -14,7 +14,8 @@ class TaveloConnection : public QObject, public EventDispatcher {
 
 public:
     /// `host` is the base address of the service, without a closing slash. The connection check gives up after
-    /// `checkSilence` without a byte; every other request after `HttpRequest::SILENCE_LIMIT`.
+    /// `checkSilence` without a byte; every other request after `HttpRequest::SILENCE_LIMIT`. A reply that is read
+    /// into memory, the check's too, fails once it has taken `HttpRequest::DEADLINE` in all.
     TaveloConnection(QString host, std::chrono::milliseconds checkSilence);
 
     /// How the body of every reply is read. Undefined for what is not JSON; a bare number or text is JSON too.
