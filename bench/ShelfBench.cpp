@@ -1,4 +1,4 @@
-// The start, a long list of books, large downloads, and a large upload.
+// The start, a long list of books, large downloads, a large upload, and a reply far too long to be held in memory.
 
 #include "Reader.h"
 #include "events/TaveloEvent.h"
@@ -9,6 +9,7 @@
 #include "popups/connection/BookInformationPopup.h"
 #include "popups/connection/LoginPopup.h"
 #include "theme/TaveloTheme.h"
+#include "support/PeakResident.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -164,6 +165,15 @@ struct Shelf : Reader {
         state.counters["budget_MB"] = MEMORY_BUDGET_MB;
     }
 
+    /// A reply that is read into memory, here the list of books, is refused at its head when it says it is too long,
+    /// and while it comes when it does not.
+    void BookListOf500MBWithItsLength(benchmark::State& state) {
+        refuseLongBookList(state, test::Proxy::Length::Declared);
+    }
+    void BookListOf500MBWithoutALength(benchmark::State& state) {
+        refuseLongBookList(state, test::Proxy::Length::Unsaid);
+    }
+
 private:
     static constexpr double MEMORY_BUDGET_MB = 64;
     static constexpr std::chrono::minutes TRANSFER_LIMIT{2};
@@ -222,6 +232,45 @@ private:
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
+    static constexpr double REPLY_MEMORY_BUDGET_MB = 16;
+
+    /// The service stands in this process, but holds no more than a piece of the reply at a time.
+    void refuseLongBookList(benchmark::State& state, test::Proxy::Length length) {
+        constexpr qint64 BYTES = qint64(500) << 20;
+        restart();
+        test::Proxy service(0);
+        service.answer("authenticate", R"({"token": "t"})");
+        service.flood("index", BYTES, length);
+        TaveloConnection connection(service.url(), std::chrono::seconds(10), settings().maxListedBooks);
+        QList<EventType> heard;
+        for (const EventType type :
+             {TaveloEvent::NET_AUTHENTICATED, TaveloEvent::NET_INVALID_LOGIN, TaveloEvent::NET_GET_AVAILABLE_BOOKS,
+              TaveloEvent::NET_IO_ERROR, TaveloEvent::NET_SECURITY_ERROR})
+            connection.addEventListener(type, &connection,
+                                        [&heard](const TaveloEvent& event) { heard.append(event.type()); });
+        const auto waitForAnOutcome = [&heard] {
+            for (QDeadlineTimer limit(std::chrono::minutes(2)); heard.isEmpty() && !limit.hasExpired();)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        };
+        connection.login({"pupil", "pupil123"});
+        waitForAnOutcome();
+        ASSERT_EQ(heard, QList{EventType(TaveloEvent::NET_AUTHENTICATED)}) << "the sign-in has failed";
+
+        const test::PeakResidentGrowth growth;
+        ASSERT_TRUE(growth.isMeasured()) << "the peak of resident memory cannot be reset";
+        for ([[maybe_unused]] auto iteration : state) {
+            heard.clear();
+            state.SetIterationTime(timeOf([&] {
+                connection.requestAvailableBooks();
+                waitForAnOutcome();
+            }));
+            ASSERT_EQ(heard, QList{EventType(TaveloEvent::NET_IO_ERROR)}) << "the list was not refused";
+        }
+        state.counters["growth_MB"] = growth.megabytes();
+        state.counters["budget_MB"] = REPLY_MEMORY_BUDGET_MB;
+        state.counters["sent_MB"] = double(service.bodyBytesSent()) / (1 << 20);
+    }
+
     /// Without ever holding it whole.
     void writeLargeFile(const QString& file, qint64 megabytes) {
         QDir().mkpath(QFileInfo(file).path());
@@ -271,6 +320,8 @@ READER_BENCHMARK(Shelf, ShelfOf2000Books, 3);
 READER_BENCHMARK(Shelf, Download2000FilesOf500MB, 1);
 READER_BENCHMARK(Shelf, DownloadOf1GBFile, 1);
 READER_BENCHMARK(Shelf, UploadOf300MBDocument, 1);
+READER_BENCHMARK(Shelf, BookListOf500MBWithItsLength, 1);
+READER_BENCHMARK(Shelf, BookListOf500MBWithoutALength, 1);
 
 } // namespace
 } // namespace tavelo::bench

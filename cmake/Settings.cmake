@@ -10,6 +10,7 @@ set(YOUTUBE_URL "https://www.youtube.com" CACHE STRING "The site whose /watch pa
 set(CONNECTION_CHECK_SILENCE 10 CACHE STRING "Seconds that the connection check waits for a byte before it finds none")
 set(REQUEST_SILENCE 30 CACHE STRING "Seconds that any other request may go without a byte before it fails")
 set(MAX_LISTED_BOOKS 5000 CACHE STRING "The most books that a list of the service may hold; a longer one is refused")
+set(REQUEST_DEADLINE 60 CACHE STRING "Seconds that a request whose reply is read into memory may take in all")
 
 # An address in the environment wins for as long as it is there. Some systems put the machine's name in that variable.
 if("$ENV{HOST}" MATCHES "^https?://")
@@ -25,7 +26,7 @@ if(NOT key_length EQUAL 12 OR NOT ENCRYPTION_KEY_HEX MATCHES "^([0-7][0-9a-f])+$
     message(FATAL_ERROR "ENCRYPTION_KEY must be exactly 12 ASCII characters.")
 endif()
 
-foreach(limit CONNECTION_CHECK_SILENCE REQUEST_SILENCE)
+foreach(limit CONNECTION_CHECK_SILENCE REQUEST_SILENCE REQUEST_DEADLINE)
     if(NOT ${limit} MATCHES "^[0-9]+$" OR ${limit} EQUAL 0)
         message(FATAL_ERROR "${limit} must be a whole number of seconds, at least 1.")
     endif()

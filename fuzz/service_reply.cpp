@@ -1,7 +1,9 @@
 // A reply of the service as the client reads it: the sign-in, the list of books, a package's list of files and an
-// explanation's. A file's path, whatever the list says, must land inside the folder it is joined to.
+// explanation's. A file's path, whatever the list says, must land inside the folder it is joined to, and never on a
+// file that the reader writes itself.
 #include "FuzzSupport.h"
 
+#include "filesystem/BookPackage.h"
 #include "net/Book.h"
 #include "net/FileList.h"
 #include "net/TaveloConnection.h"
@@ -18,6 +20,8 @@ void requireInside(const Result<FileList>& files) {
         return;
     const QString folder = fuzz::environment().storage + "/books";
     for (const RemoteFile& file : *files) {
+        fuzz::require(!file.path.split('/').contains("..") && !BookPackage::isOwnFile(file.path),
+                      "a listed file lands where its path says, and is none of the reader's own");
         if (const std::optional<QString> path = files::resolveInside(folder, file.path))
             fuzz::require(path->startsWith(folder + '/') && !path->contains("/../"), "a listed file stays inside");
     }

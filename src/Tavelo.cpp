@@ -24,6 +24,7 @@ Tavelo::Tavelo(const Environment& environment)
     Global::settings = environment.settings;
     Encrypt::ENCRYPTION_KEY = environment.settings.encryptionKey;
     HttpRequest::SILENCE_LIMIT = environment.settings.requestSilence;
+    HttpRequest::DEADLINE = environment.settings.requestDeadline;
 
     // The root comes first: its assets then decode while the window opens.
     _root = _window.stage().add<MainView>();

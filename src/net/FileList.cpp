@@ -5,6 +5,7 @@
 #include "net/TaveloDownloader.h"
 #include "platform/system/Files.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -23,6 +24,14 @@ QString withoutVersion(const QString& localPath) {
     QString path = localPath.mid(1);
     const QRegularExpressionMatch version = VERSION.match(path);
     return version.hasMatch() ? path.remove(version.capturedStart(), version.capturedLength()) : path;
+}
+
+/// Where a listed path lands in its folder, as the folder's own name for it. A ".." can make one name stand for
+/// another, such as a file of the book for the marker, so no path with one gets this far.
+std::optional<QString> landingOf(const QString& path) {
+    if (path.split('/').contains(".."))
+        return std::nullopt;
+    return QDir::cleanPath(path);
 }
 
 Result<FileList> unlessEmpty(FileList files) {
@@ -54,15 +63,18 @@ Result<FileList> readPackageList(const QByteArray& reply, const QString& id,
         if (version.isEmpty() || !version.front().isDigit())
             continue;
         for (const QJsonValue entry : list[version].toArray()) {
-            const QString path = withoutVersion(entry["local_path"].toString());
-            if (!path.startsWith(id + '/'))
+            const std::optional<QString> path = landingOf(withoutVersion(entry["local_path"].toString()));
+            if (!path)
+                return Error{"the list names a path that climbs"};
+            if (!path->startsWith(id + '/'))
                 return Error{"the list names a file outside the book"};
+            const QString inBook = path->mid(id.size() + 1);
             // A marker that came first would call the book complete while its other files are still missing.
-            if (BookPackage::isOwnFile(path.mid(id.size() + 1)))
+            if (BookPackage::isOwnFile(inBook))
                 return Error{"the list names a file that the reader writes itself"};
             if (files.size() == MAX_LISTED_FILES)
                 return TOO_LONG;
-            files.append({QUrl(entry["url"].toString()), path.mid(id.size() + 1)});
+            files.append({QUrl(entry["url"].toString()), inBook});
         }
     }
     return unlessEmpty(std::move(files));
@@ -77,11 +89,12 @@ Result<FileList> readExplanationList(const QJsonObject& content) {
         const QUrl url(entry["url"].toString());
         const QString path = url.path(QUrl::FullyEncoded);
         const QString name = QUrl::fromPercentEncoding(path.section(separator, -1).toUtf8());
-        if (!path.contains(separator) || !files::isPlainName(name))
+        const std::optional<QString> inData = landingOf(FileBrowser::isSystemDataFile(name) ? name : "files/" + name);
+        if (!path.contains(separator) || !files::isPlainName(name) || !inData)
             return Error{"the list holds an address that names no file"};
         if (files.size() == MAX_LISTED_FILES)
             return TOO_LONG;
-        files.append({url, FileBrowser::isSystemDataFile(name) ? name : "files/" + name});
+        files.append({url, *inData});
     }
     return unlessEmpty(std::move(files));
 }

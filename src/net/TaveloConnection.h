@@ -14,7 +14,8 @@ class TaveloConnection : public QObject, public EventDispatcher {
 
 public:
     /// `host` is the base address of the service, without a closing slash. The connection check gives up after
-    /// `checkSilence` without a byte; every other request after `HttpRequest::SILENCE_LIMIT`. A book list of more
+    /// `checkSilence` without a byte; every other request after `HttpRequest::SILENCE_LIMIT`. A reply that is read
+    /// into memory, the check's too, fails once it has taken `HttpRequest::DEADLINE` in all. A book list of more
     /// than `maxListedBooks` fails.
     TaveloConnection(QString host, std::chrono::milliseconds checkSilence, qsizetype maxListedBooks);
 

@@ -6,6 +6,7 @@
 #include "filesystem/Encrypt.h"
 #include "filesystem/FileBrowser.h"
 #include "net/WaitingFolder.h"
+#include "platform/display/AssetManager.h"
 #include "platform/system/Background.h"
 #include "platform/system/Runtime.h"
 #include "platform/system/Trace.h"
@@ -262,8 +263,11 @@ void TaveloDownloader::fetchNextFile() {
             if (!target)
                 return fail(target.error());
             BodyFile body{.path = target->file, .disk = &_disk};
-            if (_transfer->kind == Kind::Cover)
+            if (_transfer->kind == Kind::Cover) {
                 body.change = [](QByteArray& piece, qint64 offset) { Encrypt::encodePiece(piece, offset); };
+                // No more than the shelf would ever read of it.
+                body.maxBytes = MAX_IMAGE_BYTES;
+            }
             _transfer->get(url, std::move(body), [this, replaced = target->replaced](const HttpReply& reply) {
                 if (reply.failure)
                     return end(eventFor(*reply.failure));

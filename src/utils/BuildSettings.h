@@ -19,6 +19,8 @@ struct BuildSettings {
     /// A book list of the service that names more books fails as a lost connection does: a shelf of them all would
     /// not fit in memory.
     qsizetype maxListedBooks;
+    /// How long a request whose reply is read into memory may take in all, moving or not. Files have no such limit.
+    std::chrono::milliseconds requestDeadline;
 
     /// The settings that this program was built with.
     static BuildSettings configured();

@@ -1,6 +1,7 @@
 #include "filesystem/BookPackage.h"
 #include "filesystem/Encrypt.h"
 #include "popups/bookshelf/BookshelfScrollContainer.h"
+#include "platform/display/AssetManager.h"
 #include "popups/connection/BookDownloadUpdateProgressPopup.h"
 #include "popups/connection/BookInformationPopup.h"
 #include "popups/connection/NetworkErrorPopup.h"
@@ -102,6 +103,35 @@ TEST_F(Shelf, ADownloadThatIsCancelledOrCutOffLeavesNoBook) {
     signIn();
     EXPECT_TRUE(tile("7")->downloaded()) << "it was complete before the cancel";
     EXPECT_TRUE(BookPackage("7").isComplete());
+}
+
+TEST_F(Shelf, ACoverThatFailsLeavesTheBookWholeAndNoPartOfItself) {
+    using namespace std::chrono_literals;
+    build.requestSilence = 600ms;
+    restart();
+    signIn();
+    const std::function<void()> faults[] = {
+        [this] { proxy.answer("/covers/", "", 500); },
+        [this] { proxy.hold("/covers/"); },
+        [this] { proxy.flood("/covers/", MAX_IMAGE_BYTES + 1, Proxy::Length::Declared); },
+        [this] { proxy.flood("/covers/", MAX_IMAGE_BYTES + 1, Proxy::Length::Unsaid); },
+    };
+    for (const std::function<void()>& fault : faults) {
+        proxy.restore();
+        fault();
+        transfer("7");
+        EXPECT_FALSE(find<NetworkErrorPopup>());
+        EXPECT_TRUE(tile("7")->downloaded());
+        EXPECT_TRUE(BookPackage("7").isComplete());
+        EXPECT_TRUE(booksFile().contains(R"(downloaded="true")"));
+        EXPECT_EQ(QDir(inStorage("books/7")).entryList({"cover*"}, QDir::Files | QDir::Hidden), QStringList());
+
+        // So that the next download fetches it again.
+        QDir(inStorage("books/7")).removeRecursively();
+        logOut();
+        QFile::remove(inStorage("pupil/books.xml"));
+        signIn();
+    }
 }
 
 TEST_F(Shelf, AListThatBringsTheMarkerIsRefusedAndTheNextDownloadFetchesTheWholeBook) {
@@ -239,7 +269,7 @@ TEST_F(Shelf, OddListsAndDamagedFilesDoNoHarm) {
     EXPECT_TRUE(tile("1000000"));
 
     transfer("7");
-    EXPECT_TRUE(find<NetworkErrorPopup>()) << "for the cover";
+    EXPECT_TRUE(tile("7")->downloaded()) << "without its cover";
     publisher.service.close();
     restart();
     signIn();

@@ -215,6 +215,25 @@ TEST_F(SignIn, AServiceThatTakesTheConnectionAndSaysNothingStrandsNobody) {
     expectTheNetworkMessageAndAShelfThatWorks();
 }
 
+TEST_F(SignIn, AServiceThatTricklesIsGivenUpAtTheDeadline) {
+    using namespace std::chrono_literals;
+    build.connectionCheckSilence = 400ms;
+    build.requestSilence = 600ms;
+    build.requestDeadline = 1500ms;
+
+    // A connection check that never ends finds no connection, and the form comes.
+    proxy.trickle("^/$", 200ms);
+    restart();
+    EXPECT_TRUE(find<LoginPopup>());
+
+    proxy.restore();
+    proxy.trickle("index", 200ms);
+    restart();
+    submit("pupil", "pupil123");
+    waitFor([] { return find<BookshelfLoadingPopup>(); });
+    expectTheNetworkMessageAndAShelfThatWorks();
+}
+
 TEST_F(SignIn, ASignInThatDoesNotReachTheServiceGoesOnOfflineWithWhatWasTyped) {
     using namespace std::chrono_literals;
     build.requestSilence = 600ms;

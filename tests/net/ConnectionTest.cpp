@@ -235,7 +235,12 @@ TEST_F(Connection, ATransferThatCannotBeRightFailsAndTouchesNothingElse) {
                                  {"/7/1.0.0/blocked", "/7/1.0.0/blocked/file"},
                                  {"/7/1.0.0/download.bom"},
                                  {"/7/1.0.0/files/../download.bom", "/7/1.0.0/a"},
-                                 {"/7/1.0.0/cover.jpg"}};
+                                 {"/7/1.0.0/cover.jpg"},
+                                 // Each lands where its name says nothing of, so no ".." is taken at all.
+                                 {"/7/1.0.0/../7/download.bom"},
+                                 {"/7/1.0.0/files/../../7/cover.jpg"},
+                                 {"/7/1.0.0/files/../a"},
+                                 {"/7/1.0.0/./download.bom"}};
     for (const QStringList& localPaths : lists) {
         SCOPED_TRACE(qPrintable(localPaths.join(", ")));
         list(localPaths);

@@ -13,6 +13,8 @@ namespace {
 constexpr QByteArrayView END_OF_HEAD = "\r\n\r\n";
 /// A connection that drops a moment after its last bytes is the harder one to notice.
 constexpr std::chrono::milliseconds HANG_UP_DELAY{5};
+/// What a flood writes at a time.
+constexpr qint64 PIECE_BYTES = 64 << 10;
 
 /// Nothing until the head has arrived.
 std::optional<qsizetype> lengthOfMessage(const QByteArray& received) {
@@ -42,7 +44,45 @@ void Proxy::answer(const QString& pattern, const QByteArray& body, int status) {
 }
 
 void Proxy::answerRaw(const QString& pattern, const QByteArray& bytes) {
-    _rules.prepend({QRegularExpression(pattern), bytes});
+    _rules.prepend({QRegularExpression(pattern), [bytes](QTcpSocket* client) {
+                        client->write(bytes);
+                        QTimer::singleShot(HANG_UP_DELAY, client, &QTcpSocket::disconnectFromHost);
+                    }});
+}
+
+void Proxy::trickle(const QString& pattern, std::chrono::milliseconds interval, qint64 length) {
+    _rules.prepend({QRegularExpression(pattern), [this, interval, length](QTcpSocket* client) {
+                        client->write(head(200, length));
+                        auto* pace = new QTimer(client);
+                        connect(pace, &QTimer::timeout, client, [this, client, pace, left = length]() mutable {
+                            client->write(" ");
+                            ++_bodyBytesSent;
+                            if (--left == 0)
+                                pace->stop();
+                        });
+                        pace->start(interval);
+                    }});
+}
+
+void Proxy::flood(const QString& pattern, qint64 length, Length declared) {
+    _rules.prepend({QRegularExpression(pattern), [this, length, declared](QTcpSocket* client) {
+                        client->write(declared == Length::Declared
+                                          ? head(200, length)
+                                          : QByteArray("HTTP/1.1 200 Status\r\nConnection: close\r\n\r\n"));
+                        // A piece more whenever the last has gone, so that no more of it waits here than that.
+                        const auto more = [this, client, left = std::make_shared<qint64>(length)] {
+                            if (client->bytesToWrite() > 0)
+                                return;
+                            if (*left == 0)
+                                return client->disconnectFromHost();
+                            const qint64 piece = std::min(*left, PIECE_BYTES);
+                            client->write(QByteArray(piece, ' '));
+                            *left -= piece;
+                            _bodyBytesSent += piece;
+                        };
+                        connect(client, &QTcpSocket::bytesWritten, client, more);
+                        more();
+                    }});
 }
 
 void Proxy::cutShort(const QString& pattern) {
@@ -50,12 +90,12 @@ void Proxy::cutShort(const QString& pattern) {
 }
 
 void Proxy::hold(const QString& pattern) {
-    _rules.prepend({QRegularExpression(pattern), std::nullopt});
+    _rules.prepend({QRegularExpression(pattern), {}});
 }
 
 void Proxy::release(const QString& pattern) {
     const QRegularExpression held(pattern);
-    _rules.removeIf([&](const Rule& rule) { return !rule.bytes && rule.pattern == held; });
+    _rules.removeIf([&](const Rule& rule) { return !rule.send && rule.pattern == held; });
     const auto isHeldByIt = [&](const Held& each) { return held.match(each.target).hasMatch(); };
     QList<Held> waiting;
     std::ranges::copy_if(_held, std::back_inserter(waiting), isHeldByIt);
@@ -94,9 +134,8 @@ void Proxy::handle(QTcpSocket* client, const QByteArray& message) {
         std::ranges::find_if(_rules, [&](const Rule& each) { return each.pattern.match(target).hasMatch(); });
     if (rule == _rules.end()) {
         forward(client, message);
-    } else if (rule->bytes) {
-        client->write(*rule->bytes);
-        QTimer::singleShot(HANG_UP_DELAY, client, &QTcpSocket::disconnectFromHost);
+    } else if (rule->send) {
+        rule->send(client);
     } else {
         _held.append({target, [this, client = QPointer(client), message] {
                           if (client)

@@ -24,6 +24,14 @@ public:
     void answerRaw(const QString& pattern, const QByteArray& bytes);
     /// Hangs up in the middle of the body.
     void cutShort(const QString& pattern);
+    /// Sends the head of a reply with a body of `length` bytes, and then one byte of it every `interval`.
+    void trickle(const QString& pattern, std::chrono::milliseconds interval, qint64 length = 1 << 20);
+    enum class Length { Declared, Unsaid };
+    /// Sends a body of `length` bytes as fast as the reader takes it, and hangs up. Without a declared length only the
+    /// end of the connection ends it.
+    void flood(const QString& pattern, qint64 length, Length declared);
+    /// The bytes of bodies that `flood` and `trickle` have sent so far.
+    qint64 bodyBytesSent() const { return _bodyBytesSent; }
     /// Keeps the request waiting until `release` or `restore`.
     void hold(const QString& pattern);
     bool isHolding() const { return !_held.isEmpty(); }
@@ -38,7 +46,7 @@ public:
 private:
     struct Rule {
         QRegularExpression pattern;
-        std::optional<QByteArray> bytes; ///< Nothing holds the request.
+        std::function<void(QTcpSocket*)> send; ///< Nothing holds the request.
     };
 
     void serve(QTcpSocket* client);
@@ -53,6 +61,7 @@ private:
         std::function<void()> letThrough;
     };
     QList<Held> _held;
+    qint64 _bodyBytesSent = 0;
 };
 
 } // namespace tavelo::test

@@ -60,6 +60,7 @@ bool RecordingDesktop::launch(const QUrl& url) {
 Sandbox::Sandbox() : folders{APPLICATION_DIR, path("storage"), path("config"), path("documents")} {
     Encrypt::ENCRYPTION_KEY = settings().encryptionKey;
     HttpRequest::SILENCE_LIMIT = settings().requestSilence;
+    HttpRequest::DEADLINE = settings().requestDeadline;
 }
 
 void Sandbox::killDuringWrite(const QString& path) {

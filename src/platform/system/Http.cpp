@@ -36,10 +36,8 @@ QNetworkAccessManager& network() {
     return *manager;
 }
 
-enum class Body { InMemory, Elsewhere };
-
-/// `alreadyRead` is the part of the body that was taken from `reply` before its end.
-HttpReply outcomeOf(QNetworkReply& reply, Body body = Body::InMemory, qint64 alreadyRead = 0) {
+/// `alreadyRead` is the part of the body that was taken from `reply` before its end. The body is not read here.
+HttpReply outcomeOf(QNetworkReply& reply, qint64 alreadyRead) {
     const QNetworkReply::NetworkError error = reply.error();
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const qint64 size = alreadyRead + reply.bytesAvailable();
@@ -47,12 +45,23 @@ HttpReply outcomeOf(QNetworkReply& reply, Body body = Body::InMemory, qint64 alr
     const bool isWhole = reply.hasRawHeader("Content-Encoding") ||
                          size >= reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
     if (error == QNetworkReply::NoError && status / 100 == 2 && isWhole)
-        return {.body = body == Body::InMemory ? reply.readAll() : QByteArray(), .status = status, .size = size};
+        return {.status = status, .size = size};
 
     qCDebug(trace) << "A request has failed:" << error << "with the status" << status;
     const bool isInsecure =
         error == QNetworkReply::SslHandshakeFailedError || error == QNetworkReply::InsecureRedirectError;
     return {.failure = isInsecure ? HttpReply::Failure::Security : HttpReply::Failure::Io, .status = status};
+}
+
+/// What the head says of the body's length, where it says anything.
+std::optional<qint64> declaredLength(const QNetworkReply& reply) {
+    const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
+    return length.isValid() ? std::optional(length.toLongLong()) : std::nullopt;
+}
+
+HttpReply tooLong(qint64 maxBytes) {
+    qCDebug(trace) << "A reply is longer than" << maxBytes << "bytes";
+    return {.failure = HttpReply::Failure::Io};
 }
 
 /// Without it, a service that takes the connection and then says nothing would keep the request for ever. Every byte
@@ -73,6 +82,73 @@ void endWhenSilent(QNetworkReply& reply, std::chrono::milliseconds limit) {
     });
     silence->start(limit);
 }
+
+/// However steadily the bytes come, a reply that is read into memory is one that somebody waits for.
+void endAtDeadline(QNetworkReply& reply, std::chrono::milliseconds limit) {
+    auto* deadline = new QTimer(&reply);
+    deadline->setSingleShot(true);
+    QObject::connect(&reply, &QNetworkReply::finished, deadline, &QTimer::stop);
+    QObject::connect(deadline, &QTimer::timeout, &reply, [&reply, limit] {
+        qCDebug(trace) << "A request has not ended within" << limit.count() << "ms";
+        reply.abort();
+    });
+    deadline->start(limit);
+}
+
+/// Takes a body into memory as it arrives. Qt's network thread stops reading from the connection once its buffer is
+/// full, so all that waits beside the body is that buffer, and a body that is too long is refused while it comes.
+class BodyReader : public QObject {
+public:
+    static constexpr qint64 MAX_WAITING_BYTES = 256 << 10;
+
+    /// `end` hears the outcome once; it may destroy the reply, and this with it.
+    BodyReader(QNetworkReply& reply, std::function<void(const HttpReply&)> end)
+        : QObject(&reply), _reply(reply), _end(std::move(end)) {
+        reply.setReadBufferSize(MAX_WAITING_BYTES);
+    }
+
+    void onHead() {
+        const std::optional<qint64> declared = declaredLength(_reply);
+        if (declared.value_or(0) > HttpRequest::MAX_BODY_BYTES)
+            return _end(tooLong(HttpRequest::MAX_BODY_BYTES));
+        // Room for all of it from the start: a body that outgrew its room would be copied, and held twice meanwhile.
+        // Only what is written into the room takes memory. A compressed body says only how long it is on its way.
+        const bool isExact = declared && !_reply.hasRawHeader("Content-Encoding");
+        _body.reserve(isExact ? *declared : HttpRequest::MAX_BODY_BYTES);
+    }
+
+    /// Gives false where the body has turned out too long, which has then ended the request.
+    bool takeWhatHasArrived() {
+        // Once it has been aborted there is nothing to take.
+        if (!_reply.isOpen())
+            return true;
+        const qint64 available = _reply.bytesAvailable();
+        if (available > HttpRequest::MAX_BODY_BYTES - _body.size()) {
+            _end(tooLong(HttpRequest::MAX_BODY_BYTES));
+            return false;
+        }
+        const qsizetype at = _body.size();
+        _body.resize(at + available);
+        _body.resize(at + std::max<qint64>(0, _reply.read(_body.data() + at, available)));
+        return true;
+    }
+
+    void onFinished() {
+        if (!takeWhatHasArrived())
+            return;
+        HttpReply outcome = outcomeOf(_reply, _body.size());
+        if (!outcome.failure) {
+            _body.squeeze();
+            outcome.body = std::move(_body);
+        }
+        _end(outcome);
+    }
+
+private:
+    QNetworkReply& _reply;
+    const std::function<void(const HttpReply&)> _end;
+    QByteArray _body;
+};
 
 /// Takes a body to its file piece by piece. No more of it waits in memory than a few pieces: while the disk is behind,
 /// the reply is not read, and Qt then stops reading from the connection.
@@ -95,9 +171,16 @@ public:
             _disk->start([writer = std::move(_writer)] {});
     }
 
+    void onHead() {
+        if (declaredLength(_reply).value_or(0) > _file.maxBytes)
+            end(tooLong(_file.maxBytes));
+    }
+
     void takeWhatHasArrived() {
-        while (_waiting < MAX_WAITING_BYTES && _reply.bytesAvailable() > 0) {
+        while (!_isOver && _waiting < MAX_WAITING_BYTES && _reply.bytesAvailable() > 0) {
             QByteArray piece = _reply.read(PIECE_BYTES);
+            if (piece.size() > _file.maxBytes - _received)
+                return end(tooLong(_file.maxBytes));
             if (_file.change)
                 _file.change(piece, _received);
             _received += piece.size();
@@ -118,7 +201,7 @@ public:
     }
 
     void onFinished() {
-        const HttpReply outcome = outcomeOf(_reply, Body::Elsewhere, _received);
+        const HttpReply outcome = outcomeOf(_reply, _received);
         if (outcome.failure)
             return end(outcome);
         _hasArrived = true;
@@ -228,6 +311,10 @@ void HttpRequest::send(const QUrl& url, const Upload& upload, std::optional<Body
     }
     _running = reply;
     endWhenSilent(*reply, silenceLimit);
+    // A form that is sent from a file is as large as a body that goes to one.
+    const bool isHeldInMemory = !file && upload.formPath.isEmpty();
+    if (isHeldInMemory)
+        endAtDeadline(*reply, DEADLINE);
 
     // Work on the disk that was under way when the request was aborted, or this destroyed, may still report.
     const auto end = [self = QPointer(this), reply, done = std::move(done)](const HttpReply& outcome) {
@@ -241,18 +328,15 @@ void HttpRequest::send(const QUrl& url, const Upload& upload, std::optional<Body
     };
     if (file) {
         auto* writer = new BodyWriter(*reply, std::move(*file), end);
+        connect(reply, &QNetworkReply::metaDataChanged, this, [writer] { writer->onHead(); });
         connect(reply, &QNetworkReply::readyRead, this, [writer] { writer->takeWhatHasArrived(); });
         connect(reply, &QNetworkReply::finished, this, [writer] { writer->onFinished(); });
         return;
     }
-    // Qt keeps what has arrived in memory, so a body that is too long is cut off while it comes.
-    connect(reply, &QNetworkReply::downloadProgress, this, [end](qint64 received, qint64 total) {
-        if (received > MAX_BODY_BYTES || total > MAX_BODY_BYTES) {
-            qCDebug(trace) << "A reply is longer than" << MAX_BODY_BYTES << "bytes";
-            end({.failure = HttpReply::Failure::Io});
-        }
-    });
-    connect(reply, &QNetworkReply::finished, this, [end, reply] { end(outcomeOf(*reply)); });
+    auto* reader = new BodyReader(*reply, end);
+    connect(reply, &QNetworkReply::metaDataChanged, this, [reader] { reader->onHead(); });
+    connect(reply, &QNetworkReply::readyRead, this, [reader] { reader->takeWhatHasArrived(); });
+    connect(reply, &QNetworkReply::finished, this, [reader] { reader->onFinished(); });
 }
 
 void HttpRequest::refuse(Done done) {

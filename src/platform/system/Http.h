@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace tavelo {
@@ -35,6 +36,8 @@ struct BodyFile {
     QThreadPool* disk = nullptr;
     /// Changes each piece on its way; `offset` is where the piece begins in the body.
     std::function<void(QByteArray& piece, qint64 offset)> change{};
+    /// A longer body fails as `Io`, and nothing of it is kept.
+    qint64 maxBytes = std::numeric_limits<qint64>::max();
 };
 
 /// The fields of a query or of a form, in their order.
@@ -46,19 +49,26 @@ QByteArray encodeForm(const FormFields& fields);
 /// One request at a time. A new one replaces the one that is running; that, like one that is aborted or whose object is
 /// destroyed, is never heard of again.
 ///
-/// A request that neither receives nor sends a byte for a while fails as `Io`; one that keeps moving is never cut.
+/// A request that neither receives nor sends a byte for a while fails as `Io`. So does one whose reply is read into
+/// memory and has not ended by its deadline, however steadily it comes; a body that goes to a file, and a form sent
+/// from one, may take as long as they keep moving.
 class HttpRequest : public QObject {
     Q_OBJECT
 
 public:
     /// How long a request may stay silent. Set at the start from the settings of the build.
     static inline std::chrono::milliseconds SILENCE_LIMIT = std::chrono::seconds(30);
+    /// How long a request whose reply is read into memory may take in all. Set at the start from the settings of the
+    /// build.
+    static inline std::chrono::milliseconds DEADLINE = std::chrono::minutes(1);
 
     /// Called once, and never before `get` or `post` has returned. It may start the next request or destroy this
     /// object.
     using Done = std::function<void(const HttpReply&)>;
 
-    /// A body that is read into memory and is longer fails as `Io`: nothing that is read so is any larger.
+    /// A body that is read into memory and is longer fails as `Io`: nothing that is read so is any larger. One that
+    /// says in advance that it is longer fails before any of it is read, and no more than a little of it waits beyond
+    /// what has been taken.
     static constexpr qint64 MAX_BODY_BYTES = 8 << 20;
 
     using QObject::QObject;

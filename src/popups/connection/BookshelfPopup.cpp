@@ -4,6 +4,7 @@
 #include "events/TaveloEvent.h"
 #include "platform/kit/Label.h"
 #include "platform/system/Runtime.h"
+#include "platform/system/Trace.h"
 #include "popups/bookshelf/BookshelfScrollContainer.h"
 #include "popups/bookshelf/BookshelfTitleBar.h"
 #include "popups/bookshelf/BookshelfUserMenu.h"
@@ -118,6 +119,11 @@ void BookshelfPopup::onPageCount(const TaveloEvent& event) {
 }
 
 void BookshelfPopup::onNetworkError() {
+    // The book is whole and opens; only its picture on the offline shelf is missing.
+    if (_books->takeCoverFailure()) {
+        qCDebug(trace) << "A book's cover could not be fetched";
+        return _books->endTransfer();
+    }
     PopUpManager::addPopUp(_networkErrorPopup, TaveloTheme::DEFAULT_POPUP_OVERLAY_FACTORY);
     _books->endTransfer();
     _signIn->removeLoadingIndicator();

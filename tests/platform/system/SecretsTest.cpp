@@ -1,5 +1,6 @@
 #include "platform/system/Files.h"
 #include "platform/system/Http.h"
+#include "support/PeakResident.h"
 #include "support/Publisher.h"
 #include "support/Sandbox.h"
 
@@ -157,7 +158,7 @@ TEST_F(Http, NoRedirectLeadsToALocalFileAndNoLogSeesAnAddress) {
     EXPECT_FALSE(log.contains("sesame"));
 }
 
-TEST_F(Http, OnlySilenceEndsARequestHoweverLongItTakes) {
+TEST_F(Http, SilenceEndsARequestAndASlowOneRunsOn) {
     using namespace std::chrono_literals;
     constexpr auto LIMIT = 1s;
     HttpRequest::SILENCE_LIMIT = LIMIT;
@@ -200,6 +201,94 @@ TEST_F(Http, OnlySilenceEndsARequestHoweverLongItTakes) {
         // A timer may ring a twentieth early.
         EXPECT_GT(std::chrono::milliseconds(clock.elapsed()), LIMIT * 0.9);
     }
+}
+
+TEST_F(Http, ADeadlineEndsAReplyHeldInMemoryButNeitherAFileNorAnUpload) {
+    using namespace std::chrono_literals;
+    HttpRequest::SILENCE_LIMIT = 500ms;
+    HttpRequest::DEADLINE = 1s;
+    Proxy service(0);
+    // Two seconds in all, at a byte every tenth.
+    service.trickle("trickle", 100ms, 20);
+    writeFile(path("form"), "a=1");
+    QThreadPool disk;
+    disk.setMaxThreadCount(1);
+
+    struct Case {
+        const char* what;
+        std::function<void(HttpRequest&, HttpRequest::Done)> send;
+        std::optional<HttpReply::Failure> failure;
+    } cases[] = {
+        {"read into memory", [&](HttpRequest& request, auto done) { request.get(service.url() + "/trickle", done); },
+         HttpReply::Failure::Io},
+        {"a form's reply",
+         [&](HttpRequest& request, auto done) { request.post(service.url() + "/trickle", "a=1", done); },
+         HttpReply::Failure::Io},
+        {"to a file",
+         [&](HttpRequest& request, auto done) {
+             request.get(service.url() + "/trickle", BodyFile{.path = path("body"), .disk = &disk}, done);
+         },
+         std::nullopt},
+        {"a form sent from a file",
+         [&](HttpRequest& request, auto done) { request.postFile(service.url() + "/trickle", path("form"), done); },
+         std::nullopt},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        HttpRequest request;
+        std::optional<HttpReply> result;
+        QElapsedTimer clock;
+        clock.start();
+        each.send(request, [&](const HttpReply& reply) { result = reply; });
+        waitFor([&] { return result.has_value(); });
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->failure, each.failure);
+        const auto took = std::chrono::milliseconds(clock.elapsed());
+        if (each.failure) {
+            EXPECT_GT(took, HttpRequest::DEADLINE * 0.9);
+            EXPECT_LT(took, 1800ms);
+        } else {
+            EXPECT_GT(took, 1800ms);
+            EXPECT_EQ(result->size, 20);
+        }
+    }
+    EXPECT_EQ(readFile(path("body")), QByteArray(20, ' '));
+}
+
+TEST_F(Http, AReplyTooLongForMemoryIsRefusedBeforeItFillsIt) {
+    constexpr qint64 LONG = qint64(500) << 20;
+    constexpr qint64 MOST_GROWTH = 16 << 20;
+    for (const Proxy::Length length : {Proxy::Length::Declared, Proxy::Length::Unsaid}) {
+        SCOPED_TRACE(length == Proxy::Length::Declared ? "declared" : "unsaid");
+        Proxy service(0);
+        service.flood("long", LONG, length);
+        const PeakResidentGrowth growth;
+        ASSERT_TRUE(growth.isMeasured());
+        EXPECT_EQ(fetch(service.url() + "/long").failure, HttpReply::Failure::Io);
+        EXPECT_LT(growth.bytes(), MOST_GROWTH);
+        EXPECT_LT(service.bodyBytesSent(), LONG / 4);
+    }
+
+    // The limit itself holds, and so does one of a body that goes to a file, which then leaves nothing.
+    Proxy service(0);
+    QThreadPool disk;
+    disk.setMaxThreadCount(1);
+    QDir().mkpath(path("bodies"));
+    for (const qint64 length : {HttpRequest::MAX_BODY_BYTES, HttpRequest::MAX_BODY_BYTES + 1}) {
+        for (const Proxy::Length declared : {Proxy::Length::Declared, Proxy::Length::Unsaid}) {
+            service.flood("long", length, declared);
+            EXPECT_EQ(fetch(service.url() + "/long").body.size(), length > HttpRequest::MAX_BODY_BYTES ? 0 : length);
+            HttpRequest request;
+            std::optional<HttpReply> result;
+            request.get(service.url() + "/long",
+                        BodyFile{.path = path("bodies/file"), .disk = &disk, .maxBytes = length - 1},
+                        [&](const HttpReply& reply) { result = reply; });
+            waitFor([&] { return result.has_value(); });
+            EXPECT_EQ(result->failure, HttpReply::Failure::Io);
+        }
+    }
+    // What was on its way to the disk lets go of the half file there.
+    waitFor([&] { return QDir(path("bodies")).isEmpty(QDir::Files | QDir::Hidden); });
 }
 
 } // namespace
