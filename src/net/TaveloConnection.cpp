@@ -58,12 +58,14 @@ void TaveloConnection::checkInternetConnection() {
 void TaveloConnection::login(const Credentials& credentials) {
     const FormFields query{{"username", credentials.user.toUtf8()}, {"password", credentials.password.toUtf8()}};
     _request.get(address("/api/authenticate", query), [this, credentials](const HttpReply& reply) {
-        // The service answers a wrong name or password with a status of the 400s. Any other failure, from a lost
-        // connection to a service that is down, says nothing about the password.
-        const bool hasAnswered = !reply.failure || reply.status / 100 == 4;
+        // The service answers a wrong name or password with a status of the 400s, and a right one with its JSON.
+        // Anything else, from a lost connection or a service that is down to the login page that a school network
+        // sends in the service's place, says nothing about the password.
+        const QJsonValue json = parseReply(reply.body);
+        const bool hasAnswered = reply.failure ? reply.status / 100 == 4 : json.isObject();
         if (!hasAnswered)
-            return dispatchEvent(TaveloEvent(eventFor(*reply.failure)));
-        const QString token = textOf(parseReply(reply.body)["token"]);
+            return dispatchEvent(TaveloEvent(eventFor(reply.failure.value_or(HttpReply::Failure::Io))));
+        const QString token = textOf(json["token"]);
         if (token.isEmpty())
             return dispatchEvent(TaveloEvent(TaveloEvent::NET_INVALID_LOGIN));
         _token = token.toUtf8();

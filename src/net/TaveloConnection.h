@@ -26,7 +26,8 @@ public:
 
     void checkInternetConnection();
     /// A success stores the credentials as their choice says; a failure changes nothing. Only the service's refusal is
-    /// "netInvalidLogin"; a sign-in that cannot reach it fails as any other request does.
+    /// "netInvalidLogin"; a sign-in that cannot reach it, or that something else answers, fails as any other request
+    /// does.
     void login(const Credentials& credentials);
     void logout();
 

@@ -134,6 +134,7 @@ TEST_F(SignIn, TheFormRemembersThePasswordOnlyWhenAsked) {
     publisher.service.close();
     restart();
     submit("pupil", "pupil123");
+    waitFor([] { return find<NetworkErrorPopup>(); });
     EXPECT_TRUE(find<LoginPopup>());
 }
 
@@ -149,6 +150,9 @@ TEST_F(SignIn, OfflineOnlyTheStoredUserGetsInAndSeesWhatWasDownloaded) {
     for (const auto& [user, password] :
          {std::pair("pupil", "wrong"), {"reader", "reader123"}, {"reader", "pupil123"}}) {
         submit(user, password);
+        waitFor([] { return find<NetworkErrorPopup>(); });
+        EXPECT_FALSE(find<InvalidLoginPopup>()) << user;
+        pressButton("OK");
         EXPECT_TRUE(find<LoginPopup>()) << user;
     }
     signIn("pupil");
@@ -171,6 +175,66 @@ TEST_F(SignIn, OfflineOnlyTheStoredUserGetsInAndSeesWhatWasDownloaded) {
     ASSERT_TRUE(tile("8"));
     EXPECT_EQ(tile("8")->data().title, "Tiny Book") << "the title in its package";
     EXPECT_EQ(readFile(inStorage("pupil/books.xml.damaged-1")), "damaged");
+}
+
+TEST_F(SignIn, WithoutAConnectionATapOnSignInLooksForTheServiceAgain) {
+    proxy.answer("^/$", "", 503);
+    restart();
+    const qsizetype checks = proxy.requests("^/$").size();
+    submit("pupil", "pupil123");
+    waitFor([] { return find<NetworkErrorPopup>(); });
+    EXPECT_EQ(proxy.requests("^/$").size(), checks + 1);
+    EXPECT_TRUE(proxy.requests("authenticate").isEmpty());
+    pressButton("OK");
+
+    proxy.restore();
+    submit("pupil", "pupil123");
+    waitFor([] { return tile("7"); });
+    EXPECT_EQ(proxy.requests("authenticate").size(), 1);
+    EXPECT_FALSE(find<NetworkErrorPopup>());
+}
+
+TEST_F(SignIn, EveryRequestOfTheChainShowsTheLoadingIndicatorWhileItRuns) {
+    publisher.library.writeBanner(sample::plainPicture(Qt::red));
+    const auto expectTheIndicatorUntilItIsAnswered = [this](const QString& pattern) {
+        waitFor([this] { return proxy.isHolding(); });
+        advance(A_WHILE);
+        EXPECT_TRUE(find<BookshelfLoadingPopup>()) << qPrintable(pattern);
+        proxy.release(pattern);
+        EXPECT_FALSE(proxy.isHolding()) << "another request than " << qPrintable(pattern) << " was held";
+    };
+
+    proxy.hold("^/$");
+    launch();
+    expectTheIndicatorUntilItIsAnswered("^/$");
+    waitFor([] { return find<LoginPopup>(); });
+    EXPECT_FALSE(find<BookshelfLoadingPopup>()) << "the form waits for the user";
+
+    // A tap without a connection checks it again first.
+    proxy.answer("^/$", "", 503);
+    restart();
+    const QStringList chain{"^/$", "authenticate", "api/banner", "usertype", "profile", "index"};
+    for (const QString& pattern : chain)
+        proxy.hold(pattern);
+    submit("teacher", "teacher123");
+    for (const QString& pattern : chain.first(3))
+        expectTheIndicatorUntilItIsAnswered(pattern);
+    waitFor([] { return find<ExplanationsAdsPopup>(); });
+    EXPECT_FALSE(find<BookshelfLoadingPopup>()) << "the banner waits for the user";
+    advance(A_WHILE);
+    pressButton(TaveloTheme::POPUP_EXPLANATIONS_CLOSE_BUTTON);
+    for (const QString& pattern : chain.sliced(3))
+        expectTheIndicatorUntilItIsAnswered(pattern);
+    waitFor([] { return tile("7"); });
+    EXPECT_FALSE(find<BookshelfLoadingPopup>());
+
+    proxy.restore();
+    proxy.hold("authenticate");
+    logOut();
+    submit("teacher", "wrong");
+    expectTheIndicatorUntilItIsAnswered("authenticate");
+    waitFor([] { return find<InvalidLoginPopup>(); });
+    EXPECT_FALSE(find<BookshelfLoadingPopup>());
 }
 
 TEST_F(SignIn, AFailedStepShowsTheNetworkMessageAndLeavesAShelfThatWorks) {
@@ -248,8 +312,10 @@ TEST_F(SignIn, ASignInThatDoesNotReachTheServiceGoesOnOfflineWithWhatWasTyped) {
     EXPECT_FALSE(find<InvalidLoginPopup>());
 
     // Each by name: GCC 12 hands a lambda or a loop that calls through a member pointer a wrong `this`.
-    const std::function<void()> faults[] = {[this] { proxy.cutShort("authenticate"); },
-                                            [this] { proxy.hold("authenticate"); }};
+    const std::function<void()> faults[] = {
+        [this] { proxy.cutShort("authenticate"); }, [this] { proxy.hold("authenticate"); },
+        // What a school network's login page answers in the service's place.
+        [this] { proxy.answer("authenticate", "<html><body><form action='/portal'>Sign in to the network"); }};
     for (const std::function<void()>& fault : faults) {
         proxy.restore();
         fault();

@@ -540,7 +540,7 @@ void Monkey::closeWhatIsOpen() {
         // The sign-in form is where a user who has not signed in stays.
         if (!popup || qobject_cast<LoginPopup*>(popup))
             return checkScreenAnswers();
-        // The loading indicator goes by itself once the list of books is there.
+        // The loading indicator goes by itself once the service has answered.
         if (qobject_cast<BookshelfLoadingPopup*>(popup)) {
             note("wait for the list of books");
             const QPointer<Control> waiting = popup;

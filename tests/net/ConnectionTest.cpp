@@ -123,6 +123,8 @@ TEST_F(Connection, OnlyTheServiceTurnsASignInAwayAndOneThatCannotReachItFailsAsA
         {"never answered", [&] { proxy.hold("authenticate"); }, "netIoError"},
         {"a service that is down", [&] { proxy.answer("authenticate", R"({"error": "down"})", 503); }, "netIoError"},
         {"refused", [&] { proxy.answer("authenticate", R"({"error": "no"})", 403); }, "netInvalidLogin"},
+        {"a network's own login page", [&] { proxy.answer("authenticate", "<html><form>Sign in to the network"); },
+         "netIoError"},
     };
     for (const auto& [what, failure, event] : cases) {
         SCOPED_TRACE(what);
@@ -155,11 +157,19 @@ TEST_F(Connection, NothingThatNeedsASignInIsSentWithoutOne) {
 
 TEST_F(Connection, AReplyThatIsNotWhatWasAskedForIsAFailure) {
     signIn();
-    for (const QByteArray body : {"", "<html>", "[1", "1, 2", "null", R"({"error": "no"})", R"({"token": ""})"}) {
+    // Only the service's own JSON can turn a sign-in away.
+    const std::pair<QByteArray, QString> cases[] = {{"", "netIoError"},
+                                                    {"<html>", "netIoError"},
+                                                    {"[1", "netIoError"},
+                                                    {"1, 2", "netIoError"},
+                                                    {"null", "netIoError"},
+                                                    {R"({"error": "no"})", "netInvalidLogin"},
+                                                    {R"({"token": ""})", "netInvalidLogin"}};
+    for (const auto& [body, signInOutcome] : cases) {
         SCOPED_TRACE(body.constData());
         proxy.answer("/api/", body);
         connection.login({"teacher", "teacher123"});
-        EXPECT_EQ(outcome(), "netInvalidLogin");
+        EXPECT_EQ(outcome(), signInOutcome);
         for (const auto request : {&TaveloConnection::requestUserType, &TaveloConnection::requestUserProfile,
                                    &TaveloConnection::requestAvailableBooks}) {
             (connection.*request)();

@@ -30,7 +30,7 @@ SignInChain::SignInChain(DisplayObject& shelf, TaveloConnection& connection)
     connection.addEventListener(TaveloEvent::NET_IO_ERROR, this, &SignInChain::onFailure);
     connection.addEventListener(TaveloEvent::NET_SECURITY_ERROR, this, &SignInChain::onFailure);
     connection.addEventListener(TaveloEvent::NET_GET_EXPLANATIONS_INFO_BANNER, this, &SignInChain::onBanner);
-    _banner->addEventListener(TaveloEvent::CANCEL, &connection, &TaveloConnection::requestUserType);
+    _banner->addEventListener(TaveloEvent::CANCEL, this, &SignInChain::requestUserType);
     connection.addEventListener(TaveloEvent::NET_GET_USER_TYPE, this, &SignInChain::onUserType);
     connection.addEventListener(TaveloEvent::NET_GET_USER_PROFILE, this, &SignInChain::onUserProfile);
     connection.addEventListener(TaveloEvent::NET_GET_AVAILABLE_BOOKS, this, &SignInChain::onAvailableBooks);
@@ -39,8 +39,9 @@ SignInChain::SignInChain(DisplayObject& shelf, TaveloConnection& connection)
 void SignInChain::start(Manner manner) {
     _manner = manner;
     _isSigningIn = false;
+    _isCheckingBeforeSignIn = false;
     removeLoadingIndicator();
-    _connection.checkInternetConnection();
+    checkConnection();
 }
 
 void SignInChain::logout() {
@@ -50,40 +51,78 @@ void SignInChain::logout() {
     _connection.logout();
 }
 
+void SignInChain::showLoadingIndicator() {
+    // A user who has gone back to the book in the meantime is not held up.
+    if (_loadingIndicator || !_shelf.stage())
+        return;
+    _loadingIndicator = _shelf.make<BookshelfLoadingPopup>();
+    // The form steps back behind it, or their texts would run into each other.
+    if (_loginPopup->stage())
+        PopUpManager::addPopUp(_loadingIndicator, TaveloTheme::LOGIN_POPUP_OVERLAY_FACTORY);
+    else
+        PopUpManager::addPopUp(_loadingIndicator);
+}
+
 void SignInChain::removeLoadingIndicator() {
     if (BookshelfLoadingPopup* indicator = std::exchange(_loadingIndicator, nullptr))
         indicator->dispose();
 }
 
+void SignInChain::checkConnection() {
+    showLoadingIndicator();
+    _connection.checkInternetConnection();
+}
+
 void SignInChain::onConnectionChecked(const TaveloEvent& event) {
     _hasInternetConnection = event.type() == TaveloEvent::NET_CONNECTION_AVAILABLE;
-    if (_manner == Manner::ByForm)
+    if (std::exchange(_isCheckingBeforeSignIn, false)) {
+        if (_hasInternetConnection)
+            signIn();
+        else
+            signInOffline();
+    } else if (_manner == Manner::ByForm) {
+        removeLoadingIndicator();
         PopUpManager::addPopUp(_loginPopup, TaveloTheme::LOGIN_POPUP_OVERLAY_FACTORY);
-    else if (_hasInternetConnection)
+    } else if (_hasInternetConnection) {
         signIn();
-    else
+    } else {
+        removeLoadingIndicator();
         emit signedInOffline(_current.user);
+    }
 }
 
 void SignInChain::onLogin(const TaveloEvent& event) {
     _current = event.object<Credentials>();
     Global::BOOK_USER = _current.user;
-    if (_hasInternetConnection)
+    // The service may have come back since the form was shown.
+    if (_hasInternetConnection) {
         signIn();
-    else
-        Credentials::readStored(this, std::bind_front(&SignInChain::signInOffline, this));
+    } else {
+        _isCheckingBeforeSignIn = true;
+        checkConnection();
+    }
 }
 
 void SignInChain::signIn() {
     _isSigningIn = true;
+    showLoadingIndicator();
     _connection.login(_current);
 }
 
-void SignInChain::signInOffline(const std::optional<Credentials>& stored) {
+void SignInChain::signInOffline() {
+    showLoadingIndicator();
+    Credentials::readStored(this, std::bind_front(&SignInChain::onStoredCredentials, this));
+}
+
+void SignInChain::onStoredCredentials(const std::optional<Credentials>& stored) {
+    removeLoadingIndicator();
+    if (!_loginPopup->stage())
+        return;
     const bool matches =
         stored && stored->saveCredentials && stored->user == _current.user && stored->password == _current.password;
-    if (!matches || !hasShelfFolder(_current.user) || !_loginPopup->stage())
-        return;
+    // The device cannot tell a wrong password from a user it has not met, and the service that could is out of reach.
+    if (!matches || !hasShelfFolder(_current.user))
+        return emit serviceUnreachable();
     _loginPopup->removeFromParent();
     setProfile(UserProfile::read(_current.user).value_or(_profile));
     emit userTypeKnown(_profile.userType);
@@ -93,14 +132,17 @@ void SignInChain::signInOffline(const std::optional<Credentials>& stored) {
 void SignInChain::onAuthenticated() {
     _isSigningIn = false;
     _loginPopup->removeFromParent();
-    if (_manner == Manner::Silently)
-        _connection.requestUserType();
-    else
+    if (_manner == Manner::Silently) {
+        requestUserType();
+    } else {
+        showLoadingIndicator();
         _connection.getExplanationsInfoBanner();
+    }
 }
 
 void SignInChain::onInvalidLogin() {
     _isSigningIn = false;
+    removeLoadingIndicator();
     PopUpManager::addPopUp(_invalidLoginPopup, TaveloTheme::DEFAULT_POPUP_OVERLAY_FACTORY);
 }
 
@@ -111,13 +153,15 @@ void SignInChain::onFailure() {
     if (_manner == Manner::Silently)
         emit signedInOffline(_current.user);
     else
-        Credentials::readStored(this, std::bind_front(&SignInChain::signInOffline, this));
+        signInOffline();
 }
 
 void SignInChain::onBanner(const TaveloEvent& event) {
     const QJsonValue& banner = event.object<ReplyPayload>().reply;
     if (banner["image_url"].toString().isEmpty())
-        return _connection.requestUserType();
+        return requestUserType();
+    // The banner waits for the user, not for the service.
+    removeLoadingIndicator();
     PopUpManager::addPopUp(_banner, TaveloTheme::LOGIN_POPUP_OVERLAY_FACTORY);
     _banner->setSource(banner["image_url"].toString());
     _banner->setUrl(banner["url"].toString());
@@ -125,9 +169,15 @@ void SignInChain::onBanner(const TaveloEvent& event) {
     _banner->setImageHeight(banner["height"].toString());
 }
 
+void SignInChain::requestUserType() {
+    showLoadingIndicator();
+    _connection.requestUserType();
+}
+
 void SignInChain::onUserType(const TaveloEvent& event) {
     setProfile({event.object<ReplyPayload>().reply["type"].toString(), _profile.userName});
     emit userTypeKnown(_profile.userType);
+    showLoadingIndicator();
     _connection.requestUserProfile();
 }
 
@@ -135,12 +185,7 @@ void SignInChain::onUserProfile(const TaveloEvent& event) {
     const QJsonValue& reply = event.object<ReplyPayload>().reply;
     setProfile({_profile.userType, reply["firstname"].toString() + ' ' + reply["lastname"].toString()});
     traceFailure("Cannot store the user's profile", _profile.write(_current.user));
-
-    // A user who has gone back to the book in the meantime is not held up.
-    if (_shelf.stage()) {
-        _loadingIndicator = _shelf.make<BookshelfLoadingPopup>();
-        PopUpManager::addPopUp(_loadingIndicator);
-    }
+    showLoadingIndicator();
     _connection.requestAvailableBooks();
 }
 

@@ -1,5 +1,6 @@
 // The shelf's way from the connection check to the list of books: the sign-in (by form, silently or offline), the
 // banner, the user's type and name. Each step is started by the result of the one before, and a failure ends the chain.
+// While a step waits for the service, the loading indicator says so.
 #pragma once
 
 #include "filesystem/ShelfFiles.h"
@@ -38,26 +39,35 @@ signals:
     void userTypeKnown(const QString& type);
     void signedInOnline(const QString& user, const QList<tavelo::Book>& books);
     void signedInOffline(const QString& user);
+    /// An offline sign-in was refused: only the service could have let the user in.
+    void serviceUnreachable();
 
 private:
+    void checkConnection();
     void onConnectionChecked(const TaveloEvent& event);
     void onLogin(const TaveloEvent& event);
-    void signInOffline(const std::optional<Credentials>& stored);
+    void signIn();
+    void signInOffline();
+    void onStoredCredentials(const std::optional<Credentials>& stored);
     void onAuthenticated();
     void onInvalidLogin();
     void onFailure();
-    void signIn();
     void onBanner(const TaveloEvent& event);
+    void requestUserType();
     void onUserType(const TaveloEvent& event);
     void onUserProfile(const TaveloEvent& event);
     void onAvailableBooks(const TaveloEvent& event);
 
     void setProfile(const UserProfile& profile);
+    /// Once for a run of steps, so that it does not blink between them.
+    void showLoadingIndicator();
 
     DisplayObject& _shelf;
     TaveloConnection& _connection;
     Manner _manner = Manner::ByForm;
     bool _hasInternetConnection = false;
+    /// A tap on sign-in without a connection looks for the service again before it goes offline.
+    bool _isCheckingBeforeSignIn = false;
     /// While the service has the credentials and has not answered.
     bool _isSigningIn = false;
     /// In memory only, from the form until the user logs out.
