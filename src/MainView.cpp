@@ -86,6 +86,11 @@ void MainView::onProgressPreload(double ratio) {
     _bookshelfPopup = make<BookshelfPopup>();
     _bookshelfPopup->addEventListener(TaveloEvent::NET_LOGOUT, this, &MainView::onUserLogout);
     _bookshelfPopup->addEventListener(TaveloEvent::NET_BOOK_USER_TYPE_UPDATE, this, &MainView::onUserTypeUpdate);
+    // A message that came just before, such as that of a save that failed at the log-out, must still be read.
+    connect(_bookshelfPopup, &BookshelfPopup::signInFormShown, this, [this] {
+        if (_messagePopup->stage())
+            PopUpManager::addPopUp(_messagePopup, TaveloTheme::DEFAULT_POPUP_OVERLAY_FACTORY);
+    });
     onShowBookshelf();
     Window::current().setCover({});
 }
@@ -104,6 +109,7 @@ void MainView::onShowBookshelf() {
 void MainView::onUserLogout() {
     _bookshelfPopup->removeFromParent();
     _bookshelfPopup->clear();
+    // What still cannot be saved stays with the controller, and the message says so.
     retrySave();
     unloadPreviousBook();
     _uiStyle = UIStyle::UI_READER;

@@ -69,10 +69,11 @@ std::vector<PageAnnotation> emptyUserPages() {
     return pages;
 }
 
-/// The records of a data file. Where the reader had to leave something out, the file is kept aside at the next save.
+/// The records of a data file's list. Where the reader had to leave something out, the file is kept aside at the next
+/// save.
 template <class Record>
-std::vector<Record> restore(DataFile& file, userdata::Read<Record> (*read)(const QJsonArray&)) {
-    userdata::Read<Record> taken = read(file.read());
+std::vector<Record> restore(DataFile& file, const QJsonArray& list, userdata::Read<Record> (*read)(const QJsonArray&)) {
+    userdata::Read<Record> taken = read(list);
     if (taken.lost)
         file.keepAsideBeforeNextWrite();
     return std::move(taken.records);
@@ -149,19 +150,30 @@ SharedList<AttachmentItem> TaveloModel::getAttachDirectoryFiles() {
 
 void TaveloModel::restoreDrawingsFromFile() {
     if (isOpen())
-        Global::drawings = makeList(restore(_drawingsFile, userdata::readDrawings));
+        takeDrawings(_drawingsFile.read());
 }
 
 void TaveloModel::restoreBookmarksFromFile() {
     if (isOpen())
-        Global::bookmarks = makeList(restore(_bookmarksFile, userdata::readBookmarks));
+        takeBookmarks(_bookmarksFile.read());
 }
 
 void TaveloModel::restoreAnnotationsFromFile() {
-    if (!isOpen())
-        return;
+    if (isOpen())
+        takeAnnotations(_annotationsFile.read());
+}
+
+void TaveloModel::takeDrawings(const QJsonArray& list) {
+    Global::drawings = makeList(restore(_drawingsFile, list, userdata::readDrawings));
+}
+
+void TaveloModel::takeBookmarks(const QJsonArray& list) {
+    Global::bookmarks = makeList(restore(_bookmarksFile, list, userdata::readBookmarks));
+}
+
+void TaveloModel::takeAnnotations(const QJsonArray& list) {
     // Pages that the book does not have are dropped on purpose: they cannot be shown, and no save of it writes them.
-    for (PageAnnotation& page : restore(_annotationsFile, userdata::readAnnotations)) {
+    for (PageAnnotation& page : restore(_annotationsFile, list, userdata::readAnnotations)) {
         if (page.pageIndex >= 0 && page.pageIndex < std::ssize(Global::userAnnotations))
             Global::userAnnotations[size_t(page.pageIndex)] = std::move(page);
     }
@@ -174,6 +186,36 @@ Status TaveloModel::onExiting() {
             return saved;
     }
     return {};
+}
+
+bool TaveloModel::hasUnsavedFiles() const {
+    return std::ranges::any_of(std::array{&_drawingsFile, &_bookmarksFile, &_annotationsFile},
+                               [](const DataFile* file) { return file->unwritten().has_value(); });
+}
+
+std::vector<DataFile> TaveloModel::takeUnsavedFiles() {
+    std::vector<DataFile> unsaved;
+    for (DataFile* file : {&_drawingsFile, &_bookmarksFile, &_annotationsFile}) {
+        if (file->unwritten())
+            unsaved.push_back(std::exchange(*file, DataFile()));
+    }
+    return unsaved;
+}
+
+void TaveloModel::adoptUnsavedFiles(std::vector<DataFile>& kept) {
+    if (!isOpen())
+        return;
+    const std::array ownFiles{std::pair{&_drawingsFile, &TaveloModel::takeDrawings},
+                              std::pair{&_bookmarksFile, &TaveloModel::takeBookmarks},
+                              std::pair{&_annotationsFile, &TaveloModel::takeAnnotations}};
+    for (const auto& [file, take] : ownFiles) {
+        const auto found = std::ranges::find(kept, file->path(), &DataFile::path);
+        if (found == kept.end())
+            continue;
+        *file = std::move(*found);
+        kept.erase(found);
+        (this->*take)(*file->unwritten());
+    }
 }
 
 Status TaveloModel::removeAnnotations() {

@@ -39,6 +39,7 @@ BookshelfPopup::BookshelfPopup()
     });
     connect(_signIn.get(), &SignInChain::signedInOnline, _books.get(), &ShelfBooks::listOnline);
     connect(_signIn.get(), &SignInChain::signedInOffline, _books.get(), &ShelfBooks::listOffline);
+    connect(_signIn.get(), &SignInChain::formShown, this, &BookshelfPopup::signInFormShown);
     _books->addEventListener(TaveloEvent::CHANGE_BOOK, this, &BookshelfPopup::dispatchEvent);
     _books->addEventListener(TaveloEvent::NET_BOOK_DELETED, this, &BookshelfPopup::dispatchEvent);
     _books->addEventListener(TaveloEvent::NET_IO_ERROR, this, &BookshelfPopup::onNetworkError);

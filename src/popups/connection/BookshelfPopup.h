@@ -39,6 +39,10 @@ public:
 
     TaveloConnection connection;
 
+signals:
+    /// The sign-in form has come up, over every popup that was open.
+    void signInFormShown();
+
 private:
     void addTileArea();
     void addTop();

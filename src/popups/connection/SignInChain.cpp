@@ -57,9 +57,10 @@ void SignInChain::removeLoadingIndicator() {
 
 void SignInChain::onConnectionChecked(const TaveloEvent& event) {
     _hasInternetConnection = event.type() == TaveloEvent::NET_CONNECTION_AVAILABLE;
-    if (_manner == Manner::ByForm)
+    if (_manner == Manner::ByForm) {
         PopUpManager::addPopUp(_loginPopup, TaveloTheme::LOGIN_POPUP_OVERLAY_FACTORY);
-    else if (_hasInternetConnection)
+        emit formShown();
+    } else if (_hasInternetConnection)
         signIn();
     else
         emit signedInOffline(_current.user);

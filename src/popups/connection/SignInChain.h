@@ -38,6 +38,8 @@ signals:
     void userTypeKnown(const QString& type);
     void signedInOnline(const QString& user, const QList<tavelo::Book>& books);
     void signedInOffline(const QString& user);
+    /// The form has come up, over every popup that was open.
+    void formShown();
 
 private:
     void onConnectionChecked(const TaveloEvent& event);
