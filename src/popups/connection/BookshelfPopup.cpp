@@ -28,7 +28,6 @@ BookshelfPopup::BookshelfPopup()
       _networkErrorPopup(make<NetworkErrorPopup>()) {
     addTileArea();
     addTop();
-    _networkErrorPopup->setText(Localization::getWord("connection_download_no_connection"));
     _networkErrorPopup->setOkText(Localization::getWord("code_right_no_connection_button"));
 
     _signIn = std::make_unique<SignInChain>(*this, connection);
@@ -43,9 +42,11 @@ BookshelfPopup::BookshelfPopup()
     _books->addEventListener(TaveloEvent::CHANGE_BOOK, this, &BookshelfPopup::dispatchEvent);
     _books->addEventListener(TaveloEvent::NET_BOOK_DELETED, this, &BookshelfPopup::dispatchEvent);
     _books->addEventListener(TaveloEvent::NET_IO_ERROR, this, &BookshelfPopup::onNetworkError);
+    _books->addEventListener(TaveloEvent::NET_DISK_ERROR, this, &BookshelfPopup::onNetworkError);
 
     connection.addEventListener(TaveloEvent::NET_IO_ERROR, this, &BookshelfPopup::onNetworkError);
     connection.addEventListener(TaveloEvent::NET_SECURITY_ERROR, this, &BookshelfPopup::onNetworkError);
+    connection.addEventListener(TaveloEvent::NET_DISK_ERROR, this, &BookshelfPopup::onNetworkError);
     addEventListener(Event::ADDED_TO_STAGE, this, &BookshelfPopup::onAddedToStage);
 }
 
@@ -118,7 +119,11 @@ void BookshelfPopup::onPageCount(const TaveloEvent& event) {
     _rightArrow->setVisible(currentPage < totalPages);
 }
 
-void BookshelfPopup::onNetworkError() {
+void BookshelfPopup::onNetworkError(const TaveloEvent& event) {
+    // A full disk is no matter of the connection, and trying again does not help until space is freed.
+    _networkErrorPopup->setText(Localization::getWord(event.type() == TaveloEvent::NET_DISK_ERROR
+                                                          ? "connection_download_no_space"
+                                                          : "connection_download_no_connection"));
     PopUpManager::addPopUp(_networkErrorPopup, TaveloTheme::DEFAULT_POPUP_OVERLAY_FACTORY);
     _books->endTransfer();
     _signIn->removeLoadingIndicator();

@@ -49,7 +49,8 @@ private:
 
     void onAddedToStage();
     void onPageCount(const TaveloEvent& event);
-    void onNetworkError();
+    /// Also of the disk, where a transfer could not store its files.
+    void onNetworkError(const TaveloEvent& event);
     void onLogout(const TaveloEvent& event);
     void onClose();
 

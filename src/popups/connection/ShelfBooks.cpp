@@ -149,7 +149,7 @@ void ShelfBooks::onBookComplete() {
         traceFailure(LIST_NOT_STORED, setDownloaded(book.id, true)))
         _connection.downloadAndSaveBookCover(QUrl(book.small_photo_url), book.id);
     else
-        dispatchEvent(TaveloEvent(TaveloEvent::NET_IO_ERROR));
+        dispatchEvent(TaveloEvent(TaveloEvent::NET_DISK_ERROR));
 }
 
 void ShelfBooks::onUpdateComplete() {
