@@ -128,7 +128,7 @@ void MainView::loadBook(const TaveloEvent& event) {
     const ChangeBookPayload& chosen = event.object<ChangeBookPayload>();
     const QString& folder = chosen.folder;
     // Reading the open book anew would throw away what could not be saved.
-    if (!retrySave() && folder == TaveloModel::bookPath())
+    if (!retrySave() && _model && folder == TaveloModel::bookPath())
         return _bookshelfPopup->removeFromParent();
 
     auto model = std::make_unique<TaveloModel>();

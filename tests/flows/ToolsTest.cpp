@@ -362,14 +362,16 @@ TEST_F(Tools, StrokesThatCannotBeSavedOutliveALogOut) {
     expectSaveMessage();
     logOut();
     expectSaveMessage();
-
-    QFile::remove(blocked);
     signIn();
     openBook();
-    EXPECT_FALSE(find<MessagePopup>());
-    EXPECT_EQ(strokesInFile(blocked + "/drawings.dat", 2), 1);
+    expectSaveMessage();
     goTo(2);
     EXPECT_EQ(inkOn(Left), RED);
+
+    QFile::remove(blocked);
+    goToShelf();
+    EXPECT_FALSE(find<MessagePopup>());
+    EXPECT_EQ(strokesInFile(blocked + "/drawings.dat", 2), 1);
 }
 
 } // namespace
