@@ -41,7 +41,6 @@ BookshelfPopup::BookshelfPopup()
     connect(_signIn.get(), &SignInChain::formShown, this, &BookshelfPopup::signInFormShown);
     _books->addEventListener(TaveloEvent::CHANGE_BOOK, this, &BookshelfPopup::dispatchEvent);
     _books->addEventListener(TaveloEvent::NET_BOOK_DELETED, this, &BookshelfPopup::dispatchEvent);
-    _books->addEventListener(TaveloEvent::NET_IO_ERROR, this, &BookshelfPopup::onNetworkError);
     _books->addEventListener(TaveloEvent::NET_DISK_ERROR, this, &BookshelfPopup::onNetworkError);
 
     connection.addEventListener(TaveloEvent::NET_IO_ERROR, this, &BookshelfPopup::onNetworkError);
