@@ -87,6 +87,11 @@ void MainView::onProgressPreload(double ratio) {
     _bookshelfPopup = make<BookshelfPopup>();
     _bookshelfPopup->addEventListener(TaveloEvent::NET_LOGOUT, this, &MainView::onUserLogout);
     _bookshelfPopup->addEventListener(TaveloEvent::NET_BOOK_USER_TYPE_UPDATE, this, &MainView::onUserTypeUpdate);
+    // A message that came just before, such as that of a save that failed at the log-out, must still be read.
+    connect(_bookshelfPopup, &BookshelfPopup::signInFormShown, this, [this] {
+        if (_messagePopup->stage())
+            PopUpManager::addPopUp(_messagePopup, TaveloTheme::DEFAULT_POPUP_OVERLAY_FACTORY);
+    });
     onShowBookshelf();
     Window::current().setCover({});
 }
@@ -105,6 +110,7 @@ void MainView::onShowBookshelf() {
 void MainView::onUserLogout() {
     _bookshelfPopup->removeFromParent();
     _bookshelfPopup->clear();
+    // What still cannot be saved stays with the controller, and the message says so.
     retrySave();
     unloadPreviousBook();
     _uiStyle = UIStyle::UI_READER;
@@ -123,7 +129,7 @@ void MainView::loadBook(const TaveloEvent& event) {
     const ChangeBookPayload& chosen = event.object<ChangeBookPayload>();
     const QString& folder = chosen.folder;
     // Reading the open book anew would throw away what could not be saved.
-    if (!retrySave() && folder == TaveloModel::bookPath())
+    if (!retrySave() && _model && folder == TaveloModel::bookPath())
         return _bookshelfPopup->removeFromParent();
 
     auto model = std::make_unique<TaveloModel>();

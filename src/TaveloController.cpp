@@ -5,6 +5,7 @@
 #include "events/TaveloEvent.h"
 #include "filesystem/FileBrowser.h"
 #include "model/TaveloModel.h"
+#include "platform/system/Runtime.h"
 #include "platform/system/Trace.h"
 
 namespace tavelo {
@@ -13,24 +14,37 @@ TaveloController::TaveloController(TaveloView& view) : _view(view) {
     view.addEventListener(TaveloEvent::EXITING, this, &TaveloController::onExiting);
     view.addEventListener(TaveloEvent::NET_RELOAD_EXPLANATIONS, this, &TaveloController::onReloadExplanations);
     view.addEventListener(TaveloEvent::NET_REMOVE_EXPLANATIONS, this, &TaveloController::onRemoveExplanations);
+    Runtime::current().addEventListener(Runtime::EXITING, this, &TaveloController::onApplicationExiting);
 }
 
 void TaveloController::setModel(TaveloModel* model) {
+    if (_model) {
+        std::vector<DataFile> unsaved = _model->takeUnsavedFiles();
+        _kept.insert(_kept.end(), std::make_move_iterator(unsaved.begin()), std::make_move_iterator(unsaved.end()));
+    }
     _model = model;
-    _hasUnsavedData = false;
+    if (_model)
+        _model->adoptUnsavedFiles(_kept);
+    _hasReportedFailure = false;
+}
+
+bool TaveloController::hasUnsavedData() const {
+    return !_kept.empty() || (_model && _model->hasUnsavedFiles());
 }
 
 void TaveloController::save() {
-    if (_model)
-        report(_model->onExiting());
+    const Status saved = _model ? _model->onExiting() : Status{};
+    const Status kept = writeKeptFiles();
+    report(saved ? kept : saved);
 }
 
 void TaveloController::onExiting(const Event& event) {
-    const bool wasWarned = _hasUnsavedData;
+    const bool wasWarned = _hasReportedFailure;
     save();
     // The exit button waits once, so that the message can be read. A user who presses it again means it. The reading
-    // screen itself saves before it sends the files, and must never go on with older ones.
-    if (_hasUnsavedData && (!wasWarned || event.target() == &_view))
+    // screen itself saves before it sends the files, and must never go on with older ones; those of other books do not
+    // hold it up.
+    if (event.target() == &_view ? _model && _model->hasUnsavedFiles() : hasUnsavedData() && !wasWarned)
         event.preventDefault();
 }
 
@@ -58,9 +72,24 @@ void TaveloController::onRemoveExplanations() {
     }
 }
 
+void TaveloController::onApplicationExiting() {
+    traceFailure("Cannot save the user's data of a book closed before", writeKeptFiles());
+}
+
+Status TaveloController::writeKeptFiles() {
+    Status first;
+    std::erase_if(_kept, [&](DataFile& file) {
+        const Status written = file.writeAgain();
+        if (!written && first)
+            first = written;
+        return bool(written);
+    });
+    return first;
+}
+
 void TaveloController::report(const Status& saved) {
-    _hasUnsavedData = !traceFailure("Cannot save the user's data", saved);
-    if (_hasUnsavedData)
+    _hasReportedFailure = !traceFailure("Cannot save the user's data", saved);
+    if (_hasReportedFailure)
         emit saveFailed();
 }
 

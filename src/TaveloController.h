@@ -1,6 +1,8 @@
-// Has the open book's model save, reload or empty the user's data when the reading screen asks for it.
+// Has the open book's model save, reload or empty the user's data when the reading screen asks for it. What a save
+// could not write stays here, also once its book is closed, and each later save tries it again.
 #pragma once
 
+#include "model/DataFile.h"
 #include "platform/display/Event.h"
 #include "platform/system/Result.h"
 
@@ -18,11 +20,12 @@ class TaveloController : public QObject {
 public:
     explicit TaveloController(TaveloView& view);
 
-    /// Null while no book is open.
+    /// Null while no book is open. What the last model could not save is kept, and handed back to a model of its book.
     void setModel(TaveloModel* model);
 
-    /// Whether the model holds data that the last save could not write.
-    bool hasUnsavedData() const { return _hasUnsavedData; }
+    /// Whether any book's data, the open one's or one closed before, has yet to reach the disk.
+    bool hasUnsavedData() const;
+    /// Saves the open book, and tries again what could not be saved before.
     void save();
 
 signals:
@@ -32,11 +35,17 @@ private:
     void onExiting(const Event& event);
     void onReloadExplanations(const TaveloEvent& event);
     void onRemoveExplanations();
+    void onApplicationExiting();
+    /// Gives the first failure of the kept files.
+    Status writeKeptFiles();
     void report(const Status& saved);
 
     const TaveloView& _view;
     TaveloModel* _model = nullptr;
-    bool _hasUnsavedData = false;
+    /// The files of books closed before, whose last save failed.
+    std::vector<DataFile> _kept;
+    /// Whether the last save of this book has been reported as failed.
+    bool _hasReportedFailure = false;
 };
 
 } // namespace tavelo

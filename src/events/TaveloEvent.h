@@ -88,6 +88,8 @@ public:
     static constexpr EventType UPDATE_RESIZE = "updateResize";
     static constexpr EventType NET_IO_ERROR = "netIoError";
     static constexpr EventType NET_SECURITY_ERROR = "netSecurityError";
+    /// A transfer whose files the device could not store.
+    static constexpr EventType NET_DISK_ERROR = "netDiskError";
     static constexpr EventType NET_INVALID_LOGIN = "netInvalidLogin";
     static constexpr EventType NET_AUTHENTICATED = "netAuthenticated";
     static constexpr EventType NET_GET_USER_TYPE = "netGetUserType";

@@ -9,6 +9,7 @@
 namespace tavelo {
 
 QJsonArray DataFile::read() {
+    _unwritten.reset();
     const Result<QByteArray> bytes = files::read(_path);
     const QJsonDocument json = bytes ? QJsonDocument::fromJson(*bytes) : QJsonDocument();
     _isDamaged = !json.isArray() && QFileInfo::exists(_path);
@@ -26,12 +27,23 @@ void DataFile::keepAsideBeforeNextWrite() {
 }
 
 Status DataFile::write(const QJsonArray& list) {
+    _unwritten = list;
     if (_isDamaged && QFileInfo::exists(_path)) {
         if (Status moved = files::keepAside(_path); !moved)
             return moved;
     }
     _isDamaged = false;
-    return files::write(_path, QJsonDocument(list).toJson(QJsonDocument::Compact));
+    Status written = files::write(_path, QJsonDocument(list).toJson(QJsonDocument::Compact));
+    if (written)
+        _unwritten.reset();
+    return written;
+}
+
+Status DataFile::writeAgain() {
+    if (!_unwritten)
+        return {};
+    const QJsonArray list = *_unwritten;
+    return write(list);
 }
 
 } // namespace tavelo

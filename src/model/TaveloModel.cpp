@@ -69,11 +69,11 @@ std::vector<PageAnnotation> emptyUserPages() {
     return pages;
 }
 
-/// The records of a data file. Where writing them back would lose something of it, the file is kept aside at the next
-/// save.
+/// The records of a data file's list. Where writing them back would lose something of it, the file is kept aside at the
+/// next save.
 template <class Reader>
-auto restore(DataFile& file, Reader read) {
-    auto taken = read(file.read());
+auto restore(DataFile& file, const QJsonArray& list, Reader read) {
+    auto taken = read(list);
     if (taken.lost)
         file.keepAsideBeforeNextWrite();
     return std::move(taken.records);
@@ -150,21 +150,32 @@ SharedList<AttachmentItem> TaveloModel::getAttachDirectoryFiles() {
 
 void TaveloModel::restoreDrawingsFromFile() {
     if (isOpen())
-        Global::drawings = makeList(restore(_drawingsFile, userdata::readDrawings));
+        takeDrawings(_drawingsFile.read());
 }
 
 void TaveloModel::restoreBookmarksFromFile() {
     if (isOpen())
-        Global::bookmarks = makeList(restore(_bookmarksFile, userdata::readBookmarks));
+        takeBookmarks(_bookmarksFile.read());
 }
 
 void TaveloModel::restoreAnnotationsFromFile() {
-    if (!isOpen())
-        return;
-    const auto read = [](const QJsonArray& list) {
-        return userdata::readAnnotations(list, int(Global::userAnnotations.size()));
+    if (isOpen())
+        takeAnnotations(_annotationsFile.read());
+}
+
+void TaveloModel::takeDrawings(const QJsonArray& list) {
+    Global::drawings = makeList(restore(_drawingsFile, list, userdata::readDrawings));
+}
+
+void TaveloModel::takeBookmarks(const QJsonArray& list) {
+    Global::bookmarks = makeList(restore(_bookmarksFile, list, userdata::readBookmarks));
+}
+
+void TaveloModel::takeAnnotations(const QJsonArray& list) {
+    const auto read = [](const QJsonArray& entries) {
+        return userdata::readAnnotations(entries, int(Global::userAnnotations.size()));
     };
-    for (PageAnnotation& page : restore(_annotationsFile, read))
+    for (PageAnnotation& page : restore(_annotationsFile, list, read))
         Global::userAnnotations[size_t(page.pageIndex)] = std::move(page);
     Global::notes->replaceAll(noteRows());
 }
@@ -175,6 +186,36 @@ Status TaveloModel::onExiting() {
             return saved;
     }
     return {};
+}
+
+bool TaveloModel::hasUnsavedFiles() const {
+    return std::ranges::any_of(std::array{&_drawingsFile, &_bookmarksFile, &_annotationsFile},
+                               [](const DataFile* file) { return file->unwritten().has_value(); });
+}
+
+std::vector<DataFile> TaveloModel::takeUnsavedFiles() {
+    std::vector<DataFile> unsaved;
+    for (DataFile* file : {&_drawingsFile, &_bookmarksFile, &_annotationsFile}) {
+        if (file->unwritten())
+            unsaved.push_back(std::exchange(*file, DataFile()));
+    }
+    return unsaved;
+}
+
+void TaveloModel::adoptUnsavedFiles(std::vector<DataFile>& kept) {
+    if (!isOpen())
+        return;
+    const std::array ownFiles{std::pair{&_drawingsFile, &TaveloModel::takeDrawings},
+                              std::pair{&_bookmarksFile, &TaveloModel::takeBookmarks},
+                              std::pair{&_annotationsFile, &TaveloModel::takeAnnotations}};
+    for (const auto& [file, take] : ownFiles) {
+        const auto found = std::ranges::find(kept, file->path(), &DataFile::path);
+        if (found == kept.end())
+            continue;
+        *file = std::move(*found);
+        kept.erase(found);
+        (this->*take)(*file->unwritten());
+    }
 }
 
 Status TaveloModel::removeAnnotations() {

@@ -35,6 +35,13 @@ public:
 
     /// Saves all three files, and reports the first that failed. The application's exit does the same.
     Status onExiting();
+    /// Whether the last save of a file failed.
+    bool hasUnsavedFiles() const;
+    /// The files whose last save failed, each with what it should hold. The model no longer saves them.
+    std::vector<DataFile> takeUnsavedFiles();
+    /// Files of this book that an earlier model of it could not save are taken out of `kept`, and what they should hold
+    /// replaces what was read from the disk.
+    void adoptUnsavedFiles(std::vector<DataFile>& kept);
 
     // Each empties its list and its file.
     Status removeAnnotations();
@@ -47,6 +54,9 @@ public:
 
 private:
     bool isOpen() const { return _openModel == this; }
+    void takeDrawings(const QJsonArray& list);
+    void takeBookmarks(const QJsonArray& list);
+    void takeAnnotations(const QJsonArray& list);
     Status saveDrawingToFile();
     Status saveBookmarksToFile();
     Status saveAnnotationsToFile();

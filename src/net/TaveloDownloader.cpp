@@ -81,7 +81,15 @@ QString storageFolder() {
 } // namespace
 
 EventType eventFor(HttpReply::Failure failure) {
-    return failure == HttpReply::Failure::Security ? TaveloEvent::NET_SECURITY_ERROR : TaveloEvent::NET_IO_ERROR;
+    switch (failure) {
+    case HttpReply::Failure::Security:
+        return TaveloEvent::NET_SECURITY_ERROR;
+    case HttpReply::Failure::Disk:
+        return TaveloEvent::NET_DISK_ERROR;
+    case HttpReply::Failure::Io:
+        break;
+    }
+    return TaveloEvent::NET_IO_ERROR;
 }
 
 /// Whatever is under way for a transfer, on the network or on the disk, reports to nobody once this has gone.
@@ -243,17 +251,18 @@ void TaveloDownloader::fetchNextFile() {
             if (!QJsonDocument::fromJson(reply.body).isArray())
                 return fail(Error{path + ": not a JSON list"});
             runInBackground(
-                _transfer.get(),
-                [folder = _transfer->folder(), destination = _transfer->destination, path,
-                 bytes = reply.body]() -> Result<qint64> {
-                    const Result<Target> target = targetOf(folder, destination, path);
+                _transfer.get(), std::bind_front(targetOf, _transfer->folder(), _transfer->destination, path),
+                [this, bytes = reply.body](const Result<Target>& target) {
                     if (!target)
-                        return target.error();
-                    if (const Status written = files::write(target->file, bytes); !written)
-                        return written.error();
-                    return bytes.size() - target->replaced;
+                        return fail(target.error());
+                    runInBackground(
+                        _transfer.get(), [file = target->file, bytes] { return files::write(file, bytes); },
+                        [this, growth = bytes.size() - target->replaced](const Status& written) {
+                            written ? onFileStored(growth) : fail(written.error(), TaveloEvent::NET_DISK_ERROR);
+                        },
+                        _disk);
                 },
-                std::bind_front(&TaveloDownloader::onFileStored, this), _disk);
+                _disk);
         });
     }
 
@@ -277,10 +286,8 @@ void TaveloDownloader::fetchNextFile() {
         _disk);
 }
 
-void TaveloDownloader::onFileStored(const Result<qint64>& growth) {
-    if (!growth)
-        return fail(growth.error());
-    _transfer->growth += *growth;
+void TaveloDownloader::onFileStored(qint64 growth) {
+    _transfer->growth += growth;
     ++_transfer->index;
 
     if (!_transfer->hasAllFiles()) {
@@ -292,24 +299,31 @@ void TaveloDownloader::onFileStored(const Result<qint64>& growth) {
         // A book's version is in its description. Moved last, that never speaks for files that are not there yet.
         runInBackground(
             _transfer.get(), [waiting = *_transfer->waiting] { return waiting.moveIn(BookPackage::DESCRIPTION_FILE); },
-            [this](const Status& moved) { moved ? end(_transfer->completion) : fail(moved.error()); }, _disk);
+            [this](const Status& moved) {
+                moved ? end(_transfer->completion) : fail(moved.error(), TaveloEvent::NET_DISK_ERROR);
+            },
+            _disk);
     } else {
         end(_transfer->completion);
     }
 }
 
 void TaveloDownloader::end(EventType outcome) {
+    // A download that failed would otherwise hold its space on a disk that may well be full, with nothing to show for
+    // it: the book is not marked complete, and deleting a book only unmarks it.
     if (_transfer->waiting)
         removeFolder(_transfer->waiting->path());
+    else if (outcome != _transfer->completion && _transfer->ownsFolder)
+        removeFolder(_transfer->destination);
     _transfer.reset();
     dispatchEvent(TaveloEvent(outcome));
 }
 
-void TaveloDownloader::fail(const Error& error) {
+void TaveloDownloader::fail(const Error& error, EventType outcome) {
     qCWarning(trace).noquote() << "A transfer has failed -" << error.message;
     // Callers start to listen after they have started a transfer, so even an immediate failure comes later.
     QMetaObject::invokeMethod(
-        _transfer.get(), [this] { end(TaveloEvent::NET_IO_ERROR); }, Qt::QueuedConnection);
+        _transfer.get(), [this, outcome] { end(outcome); }, Qt::QueuedConnection);
 }
 
 void TaveloDownloader::abandon() {

@@ -6,6 +6,7 @@
 // arrive, and only the replies that are read as JSON are held in memory.
 #pragma once
 
+#include "events/TaveloEvent.h"
 #include "net/FileList.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/system/Http.h"
@@ -22,7 +23,7 @@ struct UploadOptions {
     QString sharing; ///< A `SharingType`.
 };
 
-/// "netIoError" or "netSecurityError".
+/// "netIoError", "netSecurityError" or, where the device could not store what came, "netDiskError".
 EventType eventFor(HttpReply::Failure failure);
 
 class TaveloDownloader : public QObject, public EventDispatcher {
@@ -63,10 +64,12 @@ private:
     void fetchPackageList(const QUrl& url, const QString& id, std::function<bool(const QString&)> wanted);
     void fetchFiles(const Result<FileList>& files);
     void fetchNextFile();
-    void onFileStored(const Result<qint64>& growth);
+    /// `growth` is what the file added to the disk's use.
+    void onFileStored(qint64 growth);
 
     void end(EventType outcome);
-    void fail(const Error& error);
+    /// A failure of the service's or of the disk's, and not one of the network itself.
+    void fail(const Error& error, EventType outcome = TaveloEvent::NET_IO_ERROR);
     /// Drops the running transfer and all that it has written.
     void abandon();
     void removeFolder(const QString& folder);

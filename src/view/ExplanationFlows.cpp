@@ -130,6 +130,7 @@ void ExplanationFlows::setConnection(TaveloConnection& connection) {
                                 &ExplanationFlows::onGetExplanationsContentComplete);
     connection.addEventListener(TaveloEvent::NET_IO_ERROR, this, &ExplanationFlows::onDownloadFailed);
     connection.addEventListener(TaveloEvent::NET_SECURITY_ERROR, this, &ExplanationFlows::onDownloadFailed);
+    connection.addEventListener(TaveloEvent::NET_DISK_ERROR, this, &ExplanationFlows::onDownloadFailed);
 }
 
 void ExplanationFlows::leaveBook() {

@@ -8,6 +8,7 @@
 #include "support/ShelfTest.h"
 #include "support/TraceRecorder.h"
 #include "theme/TaveloTheme.h"
+#include "utils/Localization.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -95,7 +96,8 @@ TEST_F(Shelf, ADownloadThatIsCancelledOrCutOffLeavesNoBook) {
 
     failAt("/5.jpg");
     EXPECT_FALSE(tile("7")->downloaded());
-    EXPECT_FALSE(BookPackage("7").isComplete());
+    waitFor([this] { return packages().isEmpty(); });
+    EXPECT_EQ(packages(), QStringList()) << "nothing of the book holds space";
 
     stallAt("/covers/");
     cancel("Yes, cancel");
@@ -132,6 +134,35 @@ TEST_F(Shelf, ACoverThatFailsLeavesTheBookWholeAndNoPartOfItself) {
         QFile::remove(inStorage("pupil/books.xml"));
         signIn();
     }
+}
+
+TEST_F(Shelf, ATransferThatTheDiskCannotTakeGivesItsSpaceBackAndSaysSo) {
+    signIn();
+    // A folder where a file is to go makes its write fail part-way through the book, as a full disk does.
+    const auto failOnDisk = [this](const QString& file, const QString& inTheWay, const QString& folder) {
+        stallAt(file);
+        EXPECT_FALSE(QDir(inStorage(folder)).isEmpty()) << "files have come";
+        QDir().mkpath(inStorage(inTheWay) + "/in the way");
+        proxy.restore();
+        waitForEndOfTransfer();
+        EXPECT_TRUE(findLabel(Localization::getWord("connection_download_no_space")));
+        EXPECT_FALSE(findLabel(Localization::getWord("connection_download_no_connection")));
+        pressButton("OK");
+    };
+    failOnDisk("/5.jpg", "books/7/files/page/5.jpg", "books/7");
+    waitFor([this] { return packages().isEmpty(); });
+    EXPECT_EQ(packages(), QStringList()) << "the pages that had come are gone";
+    EXPECT_FALSE(tile("7")->downloaded());
+
+    transfer("7");
+    publisher.publish("7", "1.1.0");
+    logOut();
+    signIn();
+    failOnDisk("1.1.0/files/b.txt", "books/7..new/files/b.txt", "books/7..new");
+    waitFor([this] { return packages() == QStringList{"7"}; });
+    EXPECT_EQ(packages(), QStringList{"7"});
+    EXPECT_EQ(BookPackage("7").installedVersion(), "1.0.0");
+    EXPECT_TRUE(offersUpdate());
 }
 
 TEST_F(Shelf, AListThatBringsTheMarkerIsRefusedAndTheNextDownloadFetchesTheWholeBook) {

@@ -1,6 +1,7 @@
 #include "platform/kit/ToggleButton.h"
 #include "popups/book/NotePopup.h"
 #include "popups/selection/SelectTextPopup.h"
+#include "popups/system/MessagePopup.h"
 #include "popups/system/WarningRestartPopup.h"
 #include "support/ReadingTest.h"
 #include "utils/Global.h"
@@ -13,6 +14,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace tavelo::test {
 namespace {
@@ -64,6 +67,29 @@ struct Tools : ReadingTest {
     }
 
     static QCursor cursor() { return Window::current().viewport()->cursor(); }
+
+    /// A file in the place of the data folder leaves the user's data nowhere to go until it is taken away, and unlike a
+    /// folder in the place of a data file it is not moved aside when the book is read again.
+    QString blockDataFolder() const {
+        const QString folder = inStorage("pupil/7/data");
+        QDir(folder).removeRecursively();
+        writeFile(folder, "in the way");
+        return folder;
+    }
+
+    void expectSaveMessage() {
+        EXPECT_TRUE(findLabel(Localization::getWord("book_save_failed")));
+        pressButton(Style::POPUP_LANGUAGE_ACCEPT_BUTTON);
+        EXPECT_FALSE(find<MessagePopup>()) << "its button is within reach";
+    }
+
+    /// The number of strokes on the page, as the file holds them.
+    static qsizetype strokesInFile(const QString& file, int page) {
+        const QJsonArray drawings = QJsonDocument::fromJson(readFile(file)).array();
+        const auto found = std::ranges::find_if(
+            drawings, [&](const QJsonValue& entry) { return entry.toObject()["page"].toInt() == page; });
+        return found == drawings.end() ? 0 : (*found).toObject()["lines"].toArray().size();
+    }
 };
 
 TEST_F(Tools, StrokesAndBookmarksSurviveATurnAndARestart) {
@@ -299,6 +325,53 @@ TEST_F(Tools, ASaveThatFailsIsShownAndLosesNothing) {
     openBook();
     goTo(2);
     EXPECT_EQ(inkOn(Left), RED);
+}
+
+TEST_F(Tools, StrokesThatCannotBeSavedOutliveTheOpeningOfAnotherBook) {
+    publisher.publish("8");
+    chooseBigPen();
+    strike(Left);
+    const QString blocked = blockDataFolder();
+    goToShelf();
+    expectSaveMessage();
+
+    openBook("8");
+    expectSaveMessage();
+    goToShelf();
+    expectSaveMessage();
+    openBook();
+    expectSaveMessage();
+    goTo(2);
+    EXPECT_EQ(inkOn(Left), RED) << "the book opens again with what its files could not take";
+    goToShelf();
+    expectSaveMessage();
+    openBook("8");
+    expectSaveMessage();
+
+    QFile::remove(blocked);
+    goToShelf();
+    EXPECT_FALSE(find<MessagePopup>());
+    EXPECT_EQ(strokesInFile(blocked + "/drawings.dat", 2), 1);
+}
+
+TEST_F(Tools, StrokesThatCannotBeSavedOutliveALogOut) {
+    chooseBigPen();
+    strike(Left);
+    const QString blocked = blockDataFolder();
+    goToShelf();
+    expectSaveMessage();
+    logOut();
+    expectSaveMessage();
+    signIn();
+    openBook();
+    expectSaveMessage();
+    goTo(2);
+    EXPECT_EQ(inkOn(Left), RED);
+
+    QFile::remove(blocked);
+    goToShelf();
+    EXPECT_FALSE(find<MessagePopup>());
+    EXPECT_EQ(strokesInFile(blocked + "/drawings.dat", 2), 1);
 }
 
 } // namespace

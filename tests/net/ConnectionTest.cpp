@@ -28,8 +28,8 @@ struct Connection : RuntimeTest {
 
     Connection() {
         for (const EventType type :
-             {E::NET_IO_ERROR, E::NET_SECURITY_ERROR, E::NET_INVALID_LOGIN, E::NET_AUTHENTICATED, E::NET_GET_USER_TYPE,
-              E::NET_GET_USER_PROFILE, E::NET_GET_AVAILABLE_BOOKS, E::NET_CONNECTION_AVAILABLE,
+             {E::NET_IO_ERROR, E::NET_SECURITY_ERROR, E::NET_DISK_ERROR, E::NET_INVALID_LOGIN, E::NET_AUTHENTICATED,
+              E::NET_GET_USER_TYPE, E::NET_GET_USER_PROFILE, E::NET_GET_AVAILABLE_BOOKS, E::NET_CONNECTION_AVAILABLE,
               E::NET_CONNECTION_NOT_AVAILABLE, E::NET_GET_EXPLANATIONS, E::NET_GET_EXPLANATIONS_CONTENT,
               E::NET_GET_EXPLANATIONS_CONTENT_COMPLETE, E::NET_GET_EXPLANATIONS_RATE_COMPLETE, E::NET_BOOK_COMPLETE,
               E::NET_BOOK_UPDATE_COMPLETE, E::NET_COVER_DOWNLOADED, E::NET_UPLOAD_EXPLANATIONS}) {
@@ -232,29 +232,29 @@ TEST_F(Connection, VersionsAreLaidOverEachOtherAndAnUpdateTakesOnlyThoseBetween)
 
 TEST_F(Connection, ATransferThatCannotBeRightFailsAndTouchesNothingElse) {
     writeFile(books + "/8/book.xml", "another book");
-    const auto expectFailure = [this](const QString& id = "7") {
+    const auto expectFailure = [this](const QString& id = "7", const QString& failure = "netIoError") {
         connection.downloadBook(id, books);
-        EXPECT_EQ(outcome(), "netIoError") << qPrintable(id);
+        EXPECT_EQ(outcome(), failure) << qPrintable(id);
         connection.cancelBook();
     };
 
     // The marker and the cover are the reader's to write: a marker that came first would call a half book complete.
-    const QStringList lists[] = {{"/8/1.0.0/book.xml"},
-                                 {"/7/1.0.0/../8/book.xml"},
-                                 {"/7/1.0.0/"},
-                                 {"/7/1.0.0/blocked", "/7/1.0.0/blocked/file"},
-                                 {"/7/1.0.0/download.bom"},
-                                 {"/7/1.0.0/files/../download.bom", "/7/1.0.0/a"},
-                                 {"/7/1.0.0/cover.jpg"},
-                                 // Each lands where its name says nothing of, so no ".." is taken at all.
-                                 {"/7/1.0.0/../7/download.bom"},
-                                 {"/7/1.0.0/files/../../7/cover.jpg"},
-                                 {"/7/1.0.0/files/../a"},
-                                 {"/7/1.0.0/./download.bom"}};
-    for (const QStringList& localPaths : lists) {
+    const std::pair<QStringList, QString> lists[] = {{{"/8/1.0.0/book.xml"}, "netIoError"},
+                                                     {{"/7/1.0.0/../8/book.xml"}, "netIoError"},
+                                                     {{"/7/1.0.0/"}, "netIoError"},
+                                                     {{"/7/1.0.0/blocked", "/7/1.0.0/blocked/file"}, "netDiskError"},
+                                                     {{"/7/1.0.0/download.bom"}, "netIoError"},
+                                                     {{"/7/1.0.0/files/../download.bom", "/7/1.0.0/a"}, "netIoError"},
+                                                     {{"/7/1.0.0/cover.jpg"}, "netIoError"},
+                                                     // Each lands where its name says nothing of, so no ".." is taken.
+                                                     {{"/7/1.0.0/../7/download.bom"}, "netIoError"},
+                                                     {{"/7/1.0.0/files/../../7/cover.jpg"}, "netIoError"},
+                                                     {{"/7/1.0.0/files/../a"}, "netIoError"},
+                                                     {{"/7/1.0.0/./download.bom"}, "netIoError"}};
+    for (const auto& [localPaths, failure] : lists) {
         SCOPED_TRACE(qPrintable(localPaths.join(", ")));
         list(localPaths);
-        expectFailure();
+        expectFailure("7", failure);
         EXPECT_FALSE(QFile::exists(books + "/7/download.bom"));
         EXPECT_FALSE(QFile::exists(books + "/7/cover.jpg"));
     }
@@ -329,7 +329,7 @@ TEST_F(Connection, AnUpdateThatCannotBeMovedInKeepsTheOldVersionNumber) {
     writeFile(books + "/7..new/left by a killed run", "");
     list({"/7/1.0.1/book.xml", "/7/1.0.1/z"});
     connection.updateBookToVersion("7", books, "1.0.0", "1.0.1");
-    EXPECT_EQ(outcome(), "netIoError");
+    EXPECT_EQ(outcome(), "netDiskError");
     EXPECT_EQ(readFile(books + "/7/book.xml"), "old");
     EXPECT_FALSE(QFile::exists(books + "/7/left by a killed run"));
 }

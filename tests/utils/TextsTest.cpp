@@ -22,7 +22,7 @@ TEST(Words, BothListsHoldTheSameKeysAndTheNeededPlaceholders) {
     QStringList keys = keysOf("en");
     EXPECT_EQ(keys, keysOf("al"));
     EXPECT_EQ(keys.removeDuplicates(), 0);
-    EXPECT_EQ(keys.size(), 140);
+    EXPECT_EQ(keys.size(), 141);
 
     for (const char* language : {"en", "al"}) {
         ASSERT_TRUE(Localization::load(language));

@@ -225,7 +225,7 @@ private:
 
     void fail(const Error& error) {
         qCWarning(trace).noquote() << "A body cannot be stored -" << error.message;
-        end({.failure = HttpReply::Failure::Io});
+        end({.failure = HttpReply::Failure::Disk});
     }
 
     /// Pieces that were on their way to the disk may still report, and are not heard.

@@ -16,10 +16,11 @@ namespace tavelo {
 
 struct HttpReply {
     enum class Failure {
-        /// No connection, an error status, a body cut short or too long, a file that cannot be written or read, or an
+        /// No connection, an error status, a body cut short or too long, a form's file that cannot be read, or an
         /// address that is not a web address.
         Io,
         Security, ///< The other side could not prove who it is, or tried to lead away from an encrypted connection.
+        Disk,     ///< The body's file could not be written, most often because the disk is full.
     };
 
     QByteArray body{};

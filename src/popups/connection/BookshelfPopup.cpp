@@ -29,7 +29,6 @@ BookshelfPopup::BookshelfPopup()
       _networkErrorPopup(make<NetworkErrorPopup>()) {
     addTileArea();
     addTop();
-    _networkErrorPopup->setText(Localization::getWord("connection_download_no_connection"));
     _networkErrorPopup->setOkText(Localization::getWord("code_right_no_connection_button"));
 
     _signIn = std::make_unique<SignInChain>(*this, connection);
@@ -40,13 +39,17 @@ BookshelfPopup::BookshelfPopup()
     });
     connect(_signIn.get(), &SignInChain::signedInOnline, _books.get(), &ShelfBooks::listOnline);
     connect(_signIn.get(), &SignInChain::signedInOffline, _books.get(), &ShelfBooks::listOffline);
-    connect(_signIn.get(), &SignInChain::serviceUnreachable, this, &BookshelfPopup::onNetworkError);
+    // Without a connection an offline sign-in that was refused might have been let in by the service.
+    connect(_signIn.get(), &SignInChain::serviceUnreachable, this,
+            [this] { onNetworkError(TaveloEvent(TaveloEvent::NET_IO_ERROR)); });
+    connect(_signIn.get(), &SignInChain::formShown, this, &BookshelfPopup::signInFormShown);
     _books->addEventListener(TaveloEvent::CHANGE_BOOK, this, &BookshelfPopup::dispatchEvent);
     _books->addEventListener(TaveloEvent::NET_BOOK_DELETED, this, &BookshelfPopup::dispatchEvent);
-    _books->addEventListener(TaveloEvent::NET_IO_ERROR, this, &BookshelfPopup::onNetworkError);
+    _books->addEventListener(TaveloEvent::NET_DISK_ERROR, this, &BookshelfPopup::onNetworkError);
 
     connection.addEventListener(TaveloEvent::NET_IO_ERROR, this, &BookshelfPopup::onNetworkError);
     connection.addEventListener(TaveloEvent::NET_SECURITY_ERROR, this, &BookshelfPopup::onNetworkError);
+    connection.addEventListener(TaveloEvent::NET_DISK_ERROR, this, &BookshelfPopup::onNetworkError);
     addEventListener(Event::ADDED_TO_STAGE, this, &BookshelfPopup::onAddedToStage);
 }
 
@@ -119,12 +122,16 @@ void BookshelfPopup::onPageCount(const TaveloEvent& event) {
     _rightArrow->setVisible(currentPage < totalPages);
 }
 
-void BookshelfPopup::onNetworkError() {
+void BookshelfPopup::onNetworkError(const TaveloEvent& event) {
     // The book is whole and opens; only its picture on the offline shelf is missing.
     if (_books->takeCoverFailure()) {
         qCDebug(trace) << "A book's cover could not be fetched";
         return _books->endTransfer();
     }
+    // A full disk is no matter of the connection, and trying again does not help until space is freed.
+    _networkErrorPopup->setText(Localization::getWord(event.type() == TaveloEvent::NET_DISK_ERROR
+                                                          ? "connection_download_no_space"
+                                                          : "connection_download_no_connection"));
     PopUpManager::addPopUp(_networkErrorPopup, TaveloTheme::DEFAULT_POPUP_OVERLAY_FACTORY);
     _books->endTransfer();
     _signIn->removeLoadingIndicator();

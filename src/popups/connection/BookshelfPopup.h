@@ -39,13 +39,18 @@ public:
 
     TaveloConnection connection;
 
+signals:
+    /// The sign-in form has come up, over every popup that was open.
+    void signInFormShown();
+
 private:
     void addTileArea();
     void addTop();
 
     void onAddedToStage();
     void onPageCount(const TaveloEvent& event);
-    void onNetworkError();
+    /// Also of the disk, where a transfer could not store its files.
+    void onNetworkError(const TaveloEvent& event);
     void onLogout(const TaveloEvent& event);
     void onClose();
 

@@ -155,7 +155,7 @@ void ShelfBooks::onBookComplete() {
         _isFetchingCover = true;
         _connection.downloadAndSaveBookCover(QUrl(book.small_photo_url), book.id);
     } else {
-        dispatchEvent(TaveloEvent(TaveloEvent::NET_IO_ERROR));
+        dispatchEvent(TaveloEvent(TaveloEvent::NET_DISK_ERROR));
     }
 }
 

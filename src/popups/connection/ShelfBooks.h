@@ -1,8 +1,8 @@
 // The books of the shelf: it makes their tiles, keeps the user's list of them, and runs what a tile asks for, from its
 // dialog to the end of its transfer.
 //
-// It raises `CHANGE_BOOK` and `NET_BOOK_DELETED` for the shelf to pass on, and `NET_IO_ERROR` where a download that has
-// arrived cannot be recorded.
+// It raises `CHANGE_BOOK` and `NET_BOOK_DELETED` for the shelf to pass on, and `NET_DISK_ERROR` where a download that
+// has arrived cannot be recorded.
 #pragma once
 
 #include "filesystem/ShelfFiles.h"

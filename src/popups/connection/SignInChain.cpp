@@ -83,6 +83,7 @@ void SignInChain::onConnectionChecked(const TaveloEvent& event) {
     } else if (_manner == Manner::ByForm) {
         removeLoadingIndicator();
         PopUpManager::addPopUp(_loginPopup, TaveloTheme::LOGIN_POPUP_OVERLAY_FACTORY);
+        emit formShown();
     } else if (_hasInternetConnection) {
         signIn();
     } else {

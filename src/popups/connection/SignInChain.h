@@ -41,6 +41,8 @@ signals:
     void signedInOffline(const QString& user);
     /// An offline sign-in was refused: only the service could have let the user in.
     void serviceUnreachable();
+    /// The form has come up, over every popup that was open.
+    void formShown();
 
 private:
     void checkConnection();
