@@ -21,7 +21,7 @@ QString userFilesFolder() {
 }
 
 QString explanationIdFile() {
-    return FileBrowser::getDataFileDirectory() + "explanations.dat";
+    return FileBrowser::getDataFileDirectory() + FileBrowser::EXPLANATION_ID_FILE;
 }
 
 /// The name for the `attempt`th try at storing a file: "photo.jpg", "photo (2).jpg" and so on. It is always plain,
@@ -123,9 +123,12 @@ QString FileBrowser::getDataFileDirectory() {
     return Runtime::current().folders().storage + '/' + dataPath + "data/";
 }
 
+QByteArray FileBrowser::latestExplanationRecord(const QString& id) {
+    return QJsonDocument(QJsonObject{{EXPLANATION_ID_KEY, id}}).toJson(QJsonDocument::Compact);
+}
+
 Status FileBrowser::writeLatestExplanationID(const QString& id) {
-    const QJsonDocument json(QJsonObject{{EXPLANATION_ID_KEY, id}});
-    return files::write(explanationIdFile(), json.toJson(QJsonDocument::Compact));
+    return files::write(explanationIdFile(), latestExplanationRecord(id));
 }
 
 QString FileBrowser::readLatestExplanationID() {

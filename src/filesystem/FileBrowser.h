@@ -16,6 +16,7 @@ public:
     static constexpr QLatin1String DRAWINGS_FILE{"drawings.dat"};
     static constexpr QLatin1String BOOKMARKS_FILE{"bookmarks.dat"};
     static constexpr QLatin1String ANNOTATIONS_FILE{"annotations.dat"};
+    static constexpr QLatin1String EXPLANATION_ID_FILE{"explanations.dat"};
 
     /// Gets nothing after a cancel, and an error when the file was refused or could not be copied.
     using Callback = std::function<void(const std::optional<Result<PickedFile>>&)>;
@@ -50,6 +51,8 @@ public:
     static std::optional<QString> getSystemDataFile(const QString& name);
     static QString getDataFileDirectory();
 
+    /// What the data folder's `EXPLANATION_ID_FILE` holds when explanation `id` was the last to be downloaded.
+    static QByteArray latestExplanationRecord(const QString& id);
     static Status writeLatestExplanationID(const QString& id);
     /// "0" stands for none.
     static QString readLatestExplanationID();
