@@ -127,10 +127,6 @@ QByteArray FileBrowser::latestExplanationRecord(const QString& id) {
     return QJsonDocument(QJsonObject{{EXPLANATION_ID_KEY, id}}).toJson(QJsonDocument::Compact);
 }
 
-Status FileBrowser::writeLatestExplanationID(const QString& id) {
-    return files::write(explanationIdFile(), latestExplanationRecord(id));
-}
-
 QString FileBrowser::readLatestExplanationID() {
     const Result<QByteArray> json = files::read(explanationIdFile());
     const QString id = json ? QJsonDocument::fromJson(*json)[EXPLANATION_ID_KEY].toVariant().toString() : QString();

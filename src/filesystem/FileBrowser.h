@@ -53,7 +53,6 @@ public:
 
     /// What the data folder's `EXPLANATION_ID_FILE` holds when explanation `id` was the last to be downloaded.
     static QByteArray latestExplanationRecord(const QString& id);
-    static Status writeLatestExplanationID(const QString& id);
     /// "0" stands for none.
     static QString readLatestExplanationID();
 };

@@ -139,8 +139,8 @@ TEST_F(UserFiles, EveryUserNameGetsAFolderOfItsOwn) {
 
 TEST_F(UserFiles, RememberTheLatestExplanation) {
     EXPECT_EQ(FileBrowser::readLatestExplanationID(), "0");
-    ASSERT_TRUE(FileBrowser::writeLatestExplanationID("17"));
-    EXPECT_EQ(readFile(inStorage("ana/7/data/explanations.dat")), R"({"explanationID":"17"})");
+    EXPECT_EQ(FileBrowser::latestExplanationRecord("17"), R"({"explanationID":"17"})");
+    writeFile(inStorage("ana/7/data/explanations.dat"), FileBrowser::latestExplanationRecord("17"));
     EXPECT_EQ(FileBrowser::readLatestExplanationID(), "17");
     writeFile(inStorage("ana/7/data/explanations.dat"), "{broken");
     EXPECT_EQ(FileBrowser::readLatestExplanationID(), "0");
