@@ -109,14 +109,14 @@ QSet<int> generationsIn(const QString& name, const QJsonArray& list) {
         if (const auto found = std::ranges::find(EXPLANATIONS, title); found != EXPLANATIONS.end())
             generations.insert(int(found - EXPLANATIONS.begin()) + 1);
     };
-    for (const QJsonValue& entry : list) {
+    for (const QJsonValue entry : list) {
         if (name == "annotations.dat") {
-            for (const QJsonValue& mark : entry["items"].toArray())
+            for (const QJsonValue mark : entry["items"].toArray())
                 noteTitle(mark["actions"]["description"].toString());
         } else if (name == "bookmarks.dat") {
             noteTitle(entry["title"].toString());
         } else if (entry["page"].toInt() == MARKED_PAGE) {
-            for (const QJsonValue& line : entry["lines"].toArray())
+            for (const QJsonValue line : entry["lines"].toArray())
                 generations.insert(qRound(line["coordinates"][0]["y"].toDouble() / STROKE_HEIGHT));
         }
     }
