@@ -264,12 +264,9 @@ private:
         fault(path + ": a file that no explanation has");
     }
 
-    /// A user's data file as the next opening of the book reads it: a move that was killed ends first.
+    /// A user's data file as the next opening of the book reads it.
     QString installedData(const QString& folder, const QString& name) const {
-        const QString moving = _device + '/' + folder + "data..moving/" + name;
-        if (_moment == Moment::Unstarted && QFile::exists(moving))
-            return moving;
-        return _device + '/' + folder + "data/" + name;
+        return seenAfterMoves(folder + "data", name);
     }
 
     /// The three data files of a book came with one explanation, or with none, and so did its photo and the id that
@@ -341,12 +338,18 @@ private:
         }
     }
 
-    /// The file as the next start sees it: a move that was killed ends before anything is read.
+    /// The file as the next start sees it.
     QString installed(const QString& id, const QString& path) const {
-        const QString moving = _device + "/storage/books/" + id + "..moving/" + path;
+        return seenAfterMoves("storage/books/" + id, path);
+    }
+
+    /// The file at `path` in `destination` once the move into it that a kill cut short has ended, as it does before
+    /// anything there is read.
+    QString seenAfterMoves(const QString& destination, const QString& path) const {
+        const QString moving = _device + '/' + destination + "..moving/" + path;
         if (_moment == Moment::Unstarted && QFile::exists(moving))
             return moving;
-        return _device + "/storage/books/" + id + '/' + path;
+        return _device + '/' + destination + '/' + path;
     }
 
     void inspectPackages() {
