@@ -19,27 +19,53 @@ constexpr QSize WINDOW_FRAME_ALLOWANCE(20, 60);
 
 } // namespace
 
-Tavelo::Tavelo(const Environment& environment)
-    : _runtime(environment.folders, environment.desktop), _window(environment.window) {
+struct Tavelo::Running {
+    explicit Running(const Environment& environment);
+
+    Runtime runtime;
+    Window window;
+    MainView* root;
+};
+
+Tavelo::Tavelo(const Environment& environment) : _lock(environment.folders.config) {
+    if (!_lock.isHeld()) {
+        // Nothing of the folders is touched: the other copy may be in the middle of changing them.
+        _lock.callHolder();
+        environment.desktop.quit(EXIT_SUCCESS);
+        return;
+    }
+    _running = std::make_unique<Running>(environment);
+    QObject::connect(&_lock, &InstanceLock::called, &_running->window, &Window::bringToFront);
+}
+
+Tavelo::~Tavelo() = default;
+
+MainView& Tavelo::root() {
+    Q_ASSERT(_running);
+    return *_running->root;
+}
+
+Tavelo::Running::Running(const Environment& environment)
+    : runtime(environment.folders, environment.desktop), window(environment.window) {
     Global::settings = environment.settings;
     Encrypt::ENCRYPTION_KEY = environment.settings.encryptionKey;
     HttpRequest::SILENCE_LIMIT = environment.settings.requestSilence;
     HttpRequest::DEADLINE = environment.settings.requestDeadline;
 
     // The root comes first: its assets then decode while the window opens.
-    _root = _window.stage().add<MainView>();
-    QObject::connect(&_window, &Window::closed, &_runtime, &Runtime::exit);
-    QObject::connect(&_window, &Window::displayStateChanged, _root,
-                     [this] { _root->dispatchEvent(TaveloEvent(TaveloEvent::FULLSCREEN_MODE_CHANGED)); });
+    root = window.stage().add<MainView>();
+    QObject::connect(&window, &Window::closed, &runtime, &Runtime::exit);
+    QObject::connect(&window, &Window::displayStateChanged, root,
+                     [this] { root->dispatchEvent(TaveloEvent(TaveloEvent::FULLSCREEN_MODE_CHANGED)); });
 
-    const QSize screenSize = _window.screen()->availableSize() - WINDOW_FRAME_ALLOWANCE;
-    _window.setMinimumSize(MINIMUM_WINDOW_SIZE.boundedTo(screenSize));
-    _window.resize(WINDOW_SIZE.boundedTo(screenSize));
-    _window.setCover(QImage(LAUNCH_IMAGE));
+    const QSize screenSize = window.screen()->availableSize() - WINDOW_FRAME_ALLOWANCE;
+    window.setMinimumSize(MINIMUM_WINDOW_SIZE.boundedTo(screenSize));
+    window.resize(WINDOW_SIZE.boundedTo(screenSize));
+    window.setCover(QImage(LAUNCH_IMAGE));
     if (environment.underDebugger)
-        _window.showStatistics();
-    _window.setDisplayState(environment.underDebugger ? Window::DisplayState::Normal
-                                                      : Window::DisplayState::FullScreenInteractive);
+        window.showStatistics();
+    window.setDisplayState(environment.underDebugger ? Window::DisplayState::Normal
+                                                     : Window::DisplayState::FullScreenInteractive);
 }
 
 } // namespace tavelo

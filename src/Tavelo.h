@@ -1,9 +1,12 @@
 // The application: it opens the window with the launch picture, and puts the root view on its stage.
 #pragma once
 
+#include "platform/system/InstanceLock.h"
 #include "platform/system/Runtime.h"
 #include "platform/system/Window.h"
 #include "utils/BuildSettings.h"
+
+#include <memory>
 
 namespace tavelo {
 
@@ -21,14 +24,19 @@ public:
         bool underDebugger = false;
     };
 
+    /// Where another copy already runs on the same config folder, it only calls that one to the front, and quits.
     explicit Tavelo(const Environment& environment);
+    ~Tavelo();
 
-    MainView& root() { return *_root; }
+    /// Whether this copy runs, rather than the one that it called to the front.
+    bool isRunning() const { return _running != nullptr; }
+    MainView& root();
 
 private:
-    Runtime _runtime;
-    Window _window;
-    MainView* _root;
+    struct Running;
+
+    InstanceLock _lock;
+    std::unique_ptr<Running> _running;
 };
 
 } // namespace tavelo

@@ -21,7 +21,7 @@ QString userFilesFolder() {
 }
 
 QString explanationIdFile() {
-    return FileBrowser::getDataFileDirectory() + "explanations.dat";
+    return FileBrowser::getDataFileDirectory() + FileBrowser::EXPLANATION_ID_FILE;
 }
 
 /// Whether the file is one that the id is read from whole, as it is written.
@@ -130,14 +130,16 @@ QString FileBrowser::getDataFileDirectory() {
     return Runtime::current().folders().storage + '/' + dataPath + "data/";
 }
 
-Status FileBrowser::writeLatestExplanationID(const QString& id) {
+QByteArray FileBrowser::latestExplanationRecord(const QString& id) {
+    return QJsonDocument(QJsonObject{{EXPLANATION_ID_KEY, id}}).toJson(QJsonDocument::Compact);
+}
+
+Status FileBrowser::keepAsideUnreadExplanationRecord(const QString& dataFolder) {
     // The id that it holds is meant to go, but anything else would go unread.
-    if (QFileInfo::exists(explanationIdFile()) && !holdsAnIdAlone(explanationIdFile())) {
-        if (Status moved = files::keepAside(explanationIdFile()); !moved)
-            return moved;
-    }
-    const QJsonDocument json(QJsonObject{{EXPLANATION_ID_KEY, id}});
-    return files::write(explanationIdFile(), json.toJson(QJsonDocument::Compact));
+    const QString record = dataFolder + '/' + EXPLANATION_ID_FILE;
+    if (QFileInfo::exists(record) && !holdsAnIdAlone(record))
+        return files::keepAside(record);
+    return {};
 }
 
 QString FileBrowser::readLatestExplanationID() {

@@ -16,6 +16,7 @@ public:
     static constexpr QLatin1String DRAWINGS_FILE{"drawings.dat"};
     static constexpr QLatin1String BOOKMARKS_FILE{"bookmarks.dat"};
     static constexpr QLatin1String ANNOTATIONS_FILE{"annotations.dat"};
+    static constexpr QLatin1String EXPLANATION_ID_FILE{"explanations.dat"};
 
     /// Gets nothing after a cancel, and an error when the file was refused or could not be copied.
     using Callback = std::function<void(const std::optional<Result<PickedFile>>&)>;
@@ -50,8 +51,11 @@ public:
     static std::optional<QString> getSystemDataFile(const QString& name);
     static QString getDataFileDirectory();
 
-    /// A file that holds more than an id, or that cannot be read, is kept aside as a damaged one before it is replaced.
-    static Status writeLatestExplanationID(const QString& id);
+    /// What the data folder's `EXPLANATION_ID_FILE` holds when explanation `id` was the last to be downloaded.
+    static QByteArray latestExplanationRecord(const QString& id);
+    /// Before that record replaces the one in `dataFolder`: a file there that holds more than an id, or that cannot be
+    /// read, is kept aside as a damaged one.
+    static Status keepAsideUnreadExplanationRecord(const QString& dataFolder);
     /// "0" stands for none.
     static QString readLatestExplanationID();
 };

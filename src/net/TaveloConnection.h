@@ -46,7 +46,9 @@ public:
                              const QString& last_version);
     void cancelBook() { _downloader.cancelBook(); }
     void downloadAndSaveBookCover(const QUrl& url, const QString& id) { _downloader.downloadAndSaveBookCover(url, id); }
-    void downloadExplanations(const QJsonObject& options) { _downloader.downloadExplanations(options); }
+    void downloadExplanations(const QJsonObject& options, const QString& id) {
+        _downloader.downloadExplanations(options, id);
+    }
     void cancelExplanations() { _downloader.cancelExplanations(); }
     void uploadExplanationsForBook(const UploadOptions& options, const QStringList& files);
 

@@ -102,6 +102,8 @@ struct TaveloDownloader::Transfer : HttpRequest {
     QString destination;
     /// Where the files wait, when the destination is to change only once all are there.
     std::optional<WaitingFolder> waiting;
+    /// A file of the reader's own that goes in with the others: its name in the folder, and its bytes.
+    std::optional<std::pair<QString, QByteArray>> record;
     /// Whether the folder holds only what this transfer brings, so that it goes when the transfer is given up.
     bool ownsFolder = false;
     FileList files;
@@ -163,10 +165,13 @@ void TaveloDownloader::downloadAndSaveBookCover(const QUrl& url, const QString& 
         fetchFiles(FileList{{url, BookPackage::COVER_FILE}});
 }
 
-void TaveloDownloader::downloadExplanations(const QJsonObject& options) {
+void TaveloDownloader::downloadExplanations(const QJsonObject& options, const QString& id) {
     const QFileInfo data(QDir::cleanPath(FileBrowser::getDataFileDirectory()));
-    if (begin(Kind::Explanation, TaveloEvent::NET_GET_EXPLANATIONS_CONTENT_COMPLETE, data.path(), data.fileName()))
+    if (begin(Kind::Explanation, TaveloEvent::NET_GET_EXPLANATIONS_CONTENT_COMPLETE, data.path(), data.fileName())) {
+        // In the same move as the marks, lest a kill between leave a reset to rate an explanation that is not there.
+        _transfer->record.emplace(FileBrowser::EXPLANATION_ID_FILE, FileBrowser::latestExplanationRecord(id));
         fetchFiles(readExplanationList(options));
+    }
 }
 
 void TaveloDownloader::cancelExplanations() {
@@ -298,7 +303,16 @@ void TaveloDownloader::onFileStored(qint64 growth) {
     } else if (_transfer->waiting) {
         // A book's version is in its description. Moved last, that never speaks for files that are not there yet.
         runInBackground(
-            _transfer.get(), [waiting = *_transfer->waiting] { return waiting.moveIn(BookPackage::DESCRIPTION_FILE); },
+            _transfer.get(),
+            [waiting = *_transfer->waiting, record = _transfer->record, destination = _transfer->destination] {
+                if (record) {
+                    if (Status kept = FileBrowser::keepAsideUnreadExplanationRecord(destination); !kept)
+                        return kept;
+                    if (Status written = files::write(waiting.path() + '/' + record->first, record->second); !written)
+                        return written;
+                }
+                return waiting.moveIn(BookPackage::DESCRIPTION_FILE);
+            },
             [this](const Status& moved) {
                 moved ? end(_transfer->completion) : fail(moved.error(), TaveloEvent::NET_DISK_ERROR);
             },

@@ -47,8 +47,9 @@ public:
     /// Stores the picture, scrambled, in the folder of book `id` beside the package that was fetched last.
     void downloadAndSaveBookCover(const QUrl& url, const QString& id);
 
-    /// Fetches the files that a content reply lists into the open book's data folder, all of them or none.
-    void downloadExplanations(const QJsonObject& options);
+    /// Fetches the files that a content reply lists into the open book's data folder, all of them or none, and with
+    /// them the record that explanation `id` is the one downloaded last.
+    void downloadExplanations(const QJsonObject& options, const QString& id);
     /// Ends a running `downloadExplanations`. No event follows.
     void cancelExplanations();
 

@@ -192,7 +192,7 @@ void ExplanationFlows::onGetExplanationsContent(const TaveloEvent& event) {
         }
     }
     // A list that cannot be right fails there, and changes nothing.
-    _connection->downloadExplanations(content);
+    _connection->downloadExplanations(content, _download->id);
 }
 
 void ExplanationFlows::onDownloadProgress(const TaveloEvent& event) {
@@ -205,7 +205,6 @@ void ExplanationFlows::onGetExplanationsContentComplete() {
         return;
     const Download download = *std::exchange(_download, std::nullopt);
     _screen.dispatchEvent(TaveloEvent(TaveloEvent::NET_RELOAD_EXPLANATIONS, ReloadPayload{download.dataFiles}));
-    traceFailure("Cannot keep the id of the explanation", FileBrowser::writeLatestExplanationID(download.id));
     endDownload();
     showUserData();
 }

@@ -5,12 +5,14 @@
 #include "filesystem/BookPackage.h"
 #include "filesystem/OptionsSerializer.h"
 #include "popups/book/explanations/ExplanationsAdsPopup.h"
+#include "popups/connection/BookDownloadUpdateProgressPopup.h"
 #include "popups/connection/NetworkErrorPopup.h"
 #include "support/ReadingTest.h"
 #include "theme/TaveloTheme.h"
 #include "utils/Global.h"
 #include "utils/Localization.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLoggingCategory>
 
@@ -34,13 +36,17 @@ void note(const QString& step) {
         log.write(step.toUtf8() + '\n');
 }
 
-/// The final move of an update runs on the downloader's own thread, too deep for the work to note: its trace says when
-/// it begins. The rest of the debug trace is dropped.
+/// The final move of an update or an explanation runs on the downloader's own thread, too deep for the work to note:
+/// its trace says when it begins. The rest of the debug trace is dropped.
 void noteMoves(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtDebugMsg || qstrcmp(context.category, "tavelo") != 0)
         return usualHandler(type, context, message);
-    if (message.startsWith("Moving ") && message.contains("/books/"))
+    if (!message.startsWith("Moving "))
+        return;
+    if (message.contains("/books/"))
         note(durability::MOVE_STEP);
+    else if (message.contains("/data"))
+        note(durability::EXPLANATION_MOVE_STEP);
 }
 
 /// The reader on the device that the parent names, against the parent's service.
@@ -64,7 +70,7 @@ struct Durability : ReadingTest {
 
     /// Past the publisher's banner, which the sample library has.
     void signInAsPupil() {
-        submit("pupil", Publisher::passwordOf("pupil"));
+        submit(durability::PUPIL, Publisher::passwordOf(durability::PUPIL));
         waitFor([] { return find<BookThumbnail>() || find<ExplanationsAdsPopup>(); });
         advance(A_WHILE);
         if (find<ExplanationsAdsPopup>())
@@ -87,9 +93,31 @@ struct Durability : ReadingTest {
             pressButton("OK");
     }
 
+    /// Once in a run of the work: the list of a later showing could change under the tap.
+    void downloadExplanation() {
+        if (std::exchange(explained, true))
+            return;
+        note(durability::EXPLANATION_STEP);
+        pressButton(Style::SYNCHRONIZE_BUTTON);
+        pressButton(Style::SYNCHRONIZE_DOWNLOAD_BUTTON);
+        const QString title = durability::EXPLANATIONS.at(pick(0, int(durability::EXPLANATIONS.size()) - 1));
+        waitFor([&] { return findLabel(title); });
+        tap(findLabel(title));
+        advance(A_WHILE);
+        pressButton(Style::POPUP_EXPLANATIONS_DOWNLOAD_BUTTON);
+        waitFor([] {
+            advance(A_WHILE);
+            return !find<BookDownloadUpdateProgressPopup>();
+        });
+        dismissFailure();
+        waitForPages();
+    }
+
     void drawAndSave() {
         note("open");
         openBook(durability::READ_BOOK);
+        if (pick(0, 1))
+            downloadExplanation();
         for (int stroke = pick(1, 4); stroke > 0; --stroke) {
             goTo(pick(2, 8));
             choosePen(Style::PEN_FREE_BUTTON2);
@@ -106,6 +134,7 @@ struct Durability : ReadingTest {
     }
 
     std::mt19937 random;
+    bool explained = false;
 };
 
 TEST_F(Durability, Work) {
@@ -131,6 +160,15 @@ TEST_F(Durability, Work) {
             drawAndSave();
         }
     }
+}
+
+/// Started while the work runs on the same device: it ends at once, without a window of its own.
+TEST_F(Durability, Second) {
+    launch();
+    waitFor([this] { return desktop.exitStatus.has_value(); });
+    EXPECT_EQ(desktop.exitStatus, 0);
+    EXPECT_EQ(desktop.fatalErrors, QStringList());
+    EXPECT_EQ(QApplication::topLevelWidgets(), QWidgetList());
 }
 
 /// A fresh start signs in and opens every book that the shelf calls downloaded.

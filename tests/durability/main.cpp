@@ -1,6 +1,8 @@
-// Kills the reader with SIGKILL at random moments of saving, downloading and updating, and checks after each kill,
-// without the reader, that it has left only whole files and whole books; then a fresh start of the reader has to sign
-// in, show the shelf and open every downloaded book. At the end the same work runs on a disk that is too small.
+// Kills the reader with SIGKILL at random moments of saving, downloading and updating books and explanations, and
+// checks after each kill, without the reader, that it has left only whole files, whole books and user's data of one
+// explanation; then a fresh start of the reader has to sign in, show the shelf and open every downloaded book. Before
+// some kills a second copy starts on the same device, and has to end at once. At the end the same work runs on a disk
+// that is too small.
 //
 //   tavelo_durability --seed 7 --kills 200
 //
@@ -10,7 +12,10 @@
 #include "Durability.h"
 
 #include "filesystem/Encrypt.h"
+#include "model/Annotation.h"
+#include "model/UserDataFormat.h"
 #include "platform/system/SecretStore.h"
+#include "service/Explanations.h"
 #include "support/Sandbox.h"
 #include "utils/XmlElement.h"
 
@@ -43,7 +48,10 @@ constexpr int CHECK_TIMEOUT_MS = 120'000;
 constexpr int SERVICE_TIMEOUT_MS = 30'000;
 /// The steps of the work that a kill aims at. The transfers are over within a second or two, so a delay from the start
 /// alone would seldom hit them.
-constexpr std::array AIMS{"start", "download", "update", MOVE_STEP, "open", "options", "save"};
+constexpr std::array AIMS{"start",   "download", "update", MOVE_STEP, "open", EXPLANATION_STEP, EXPLANATION_MOVE_STEP,
+                          "options", "save"};
+/// One kill in this many comes just after a second copy has started on the device and ended.
+constexpr int SECOND_START_ONE_IN = 4;
 /// After the step has begun. A step that does not come in the time of the longest wait is not waited for longer.
 constexpr std::chrono::microseconds LONGEST_DELAY = std::chrono::milliseconds(400);
 constexpr int LONGEST_WAIT_MS = 8'000;
@@ -51,6 +59,73 @@ constexpr int LONGEST_WAIT_MS = 8'000;
 constexpr std::chrono::microseconds LONGEST_MOVE_DELAY = std::chrono::milliseconds(20);
 constexpr int POLL_MS = 5;
 constexpr int MOVE_POLL_MS = 1;
+
+bool isMove(const QString& step) {
+    return step == MOVE_STEP || step == EXPLANATION_MOVE_STEP;
+}
+
+/// The display page on which an explanation's stroke and bookmark stand: the work draws on none beyond page 9.
+constexpr int MARKED_PAGE = 14;
+/// The stroke of generation g runs at the height g times this.
+constexpr double STROKE_HEIGHT = 100;
+
+QString photoName(int generation) {
+    return QString("photo-%1.jpg").arg(generation);
+}
+
+/// Large enough that a kill can fall while it comes.
+QByteArray photoOf(int generation) {
+    std::mt19937 random{quint32(generation)};
+    QByteArray photo(512 * 1024, Qt::Uninitialized);
+    for (char& byte : photo)
+        byte = char(random());
+    return photo;
+}
+
+QByteArray compact(const QJsonArray& list) {
+    return QJsonDocument(list).toJson(QJsonDocument::Compact);
+}
+
+/// In the reader's own form, so that its saves keep them as they are.
+QList<service::Attachment> explanationFiles(int generation) {
+    const QString title = EXPLANATIONS.at(generation - 1);
+    const auto note = std::make_shared<AnnotationItem>(AnnotationItem{
+        .x = 0.3, .y = 0.2, .type = Annotation::TYPE_NOTE, .page = 2, .actions = {{"description", title}}});
+    const double height = STROKE_HEIGHT * generation;
+    const auto stroke = std::make_shared<DrawingItem>(DrawingItem{
+        MARKED_PAGE, {DrawingLine{.color = 0xff0000, .thickness = 4, .coordinates = {{100, height}, {600, height}}}}});
+    return {
+        {"annotations.dat", compact(userdata::toJson(std::vector{PageAnnotation{.pageIndex = 1, .items = {note}}}))},
+        {"drawings.dat", compact(userdata::toJson(std::vector{stroke}))},
+        {"bookmarks.dat", compact(userdata::toJson(std::vector{BookmarkItem{title, MARKED_PAGE, "Chapter"}}))},
+        {photoName(generation), photoOf(generation)},
+    };
+}
+
+/// The generations of the explanations that a user's data file names: none, or more than one for a mixed file.
+QSet<int> generationsIn(const QString& name, const QJsonArray& list) {
+    QSet<int> generations;
+    const auto noteTitle = [&](const QString& title) {
+        if (const auto found = std::ranges::find(EXPLANATIONS, title); found != EXPLANATIONS.end())
+            generations.insert(int(found - EXPLANATIONS.begin()) + 1);
+    };
+    for (const QJsonValue entry : list) {
+        if (name == "annotations.dat") {
+            for (const QJsonValue mark : entry["items"].toArray())
+                noteTitle(mark["actions"]["description"].toString());
+        } else if (name == "bookmarks.dat") {
+            noteTitle(entry["title"].toString());
+        } else if (entry["page"].toInt() == MARKED_PAGE) {
+            for (const QJsonValue line : entry["lines"].toArray())
+                generations.insert(qRound(line["coordinates"][0]["y"].toDouble() / STROKE_HEIGHT));
+        }
+    }
+    return generations;
+}
+
+bool isDataFolder(const QString& name) {
+    return name == "data" || name == "data..new" || name == "data..moving";
+}
 
 /// Where a write that was killed left its temporary file, which the next start removes.
 bool isUnfinishedWrite(const QString& name) {
@@ -70,10 +145,22 @@ QString marker() {
     return QString::fromLatin1(QByteArray("\x00\x08", 2) + "download");
 }
 
-/// The local service, on a state folder of its own, so that it holds the newer version back again.
+/// The local service, on a state folder of its own, so that it holds the newer version back again. It has the
+/// explanations of the read book.
 class Service {
 public:
     explicit Service(const QString& state) {
+        service::Explanations shared(state);
+        for (int generation = 1; generation <= int(EXPLANATIONS.size()); ++generation) {
+            explanations.append(shared.add({.bookId = READ_BOOK,
+                                            .title = EXPLANATIONS.at(generation - 1),
+                                            .description = "For the durability run",
+                                            .sharing = service::Sharing::All,
+                                            .author = "teacher",
+                                            .authorName = "Mimoza Çela",
+                                            .school = "Shkolla"},
+                                           explanationFiles(generation)));
+        }
         _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         _process.start(SERVICE_PROGRAM, {"--hold-updates", SAMPLE_DIR, state});
         if (_process.waitForReadyRead(SERVICE_TIMEOUT_MS))
@@ -85,6 +172,8 @@ public:
     }
 
     QString url;
+    /// The service's ids of the explanations, by generation from 1.
+    QList<int> explanations;
 
 private:
     QProcess _process;
@@ -96,10 +185,12 @@ public:
     /// `Unstarted`: the reader has not run since the kill, so a move that it was killed in counts with its files.
     enum class Moment { Unstarted, Started };
 
-    Inspection(const QString& device, Moment moment) : _device(device), _moment(moment) {}
+    Inspection(const QString& device, Moment moment, const QList<int>& explanations)
+        : _device(device), _moment(moment), _explanations(explanations) {}
 
     QStringList faults() {
         inspectPackages();
+        inspectUserData();
         for (QDirIterator entries(_device, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
              entries.hasNext();)
             inspectFile(QDir(_device).relativeFilePath(entries.next()));
@@ -133,6 +224,8 @@ private:
         } else if (path == "config/TAVELO_OPTIONS.json") {
             if (!json.isObject() || json["background"].toString().isEmpty())
                 fault(path + ": not whole options");
+        } else if (path == "config/instance.lock") {
+            // Only its lock counts, which went with the process.
         } else if (path == "config/secrets.sealed" || path == "config/secrets.key") {
             inspectSecrets();
         } else if (parts.size() == 3 && parts[0] == "storage" && (name == "books.xml" || name == "user.xml")) {
@@ -140,13 +233,15 @@ private:
                 fault(path + ": not a whole XML document");
             if (name == "books.xml")
                 inspectBooksFile(*bytes);
-        } else if (parts.size() == 5 && parts[0] == "storage" && parts[3] == "data" &&
+        } else if (parts.size() == 5 && parts[0] == "storage" && isDataFolder(parts[3]) &&
                    QStringList{"drawings.dat", "bookmarks.dat", "annotations.dat"}.contains(name)) {
             if (!json.isArray())
                 fault(path + ": not a whole JSON list");
         } else if (parts.size() == 5 && parts[0] == "storage" && name == "explanations.dat") {
             if (!json.isObject())
                 fault(path + ": not a whole JSON object");
+        } else if (parts.size() == 6 && parts[0] == "storage" && isDataFolder(parts[3]) && parts[4] == "files") {
+            inspectPhoto(path, *bytes);
         } else if (parts.value(1) == "books") {
             // Folders with two dots in their names are the downloader's own, and a book without its marker is a
             // download that has not ended: no book is read from either.
@@ -155,6 +250,67 @@ private:
         } else {
             fault(path + ": a file that the reader never writes");
         }
+    }
+
+    /// Only explanations bring files, and each its own photo.
+    void inspectPhoto(const QString& path, const QByteArray& bytes) {
+        for (int generation = 1; generation <= int(EXPLANATIONS.size()); ++generation) {
+            if (QFileInfo(path).fileName() == photoName(generation)) {
+                if (bytes != photoOf(generation))
+                    fault(path + ": not the photo that the explanation has");
+                return;
+            }
+        }
+        fault(path + ": a file that no explanation has");
+    }
+
+    /// A user's data file as the next opening of the book reads it.
+    QString installedData(const QString& folder, const QString& name) const {
+        return seenAfterMoves(folder + "data", name);
+    }
+
+    /// The three data files of a book came with one explanation, or with none, and so did its photo and the id that
+    /// the reset will rate.
+    void inspectUserData() {
+        const QDir storage(_device + "/storage");
+        for (const QString& user : storage.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (user == "books")
+                continue;
+            for (const QString& book : QDir(storage.filePath(user)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                const QString folder = "storage/" + user + '/' + book + '/';
+                if (_moment == Moment::Started && QFileInfo::exists(_device + '/' + folder + "data..moving"))
+                    fault(folder + "data..moving: a move that the start has not finished");
+                inspectGenerations(folder);
+            }
+        }
+    }
+
+    void inspectGenerations(const QString& folder) {
+        QMap<int, QStringList> cameWith;
+        for (const QString name : {"annotations.dat", "drawings.dat", "bookmarks.dat"}) {
+            const Result<QByteArray> bytes = files::read(installedData(folder, name));
+            const QSet<int> generations =
+                bytes ? generationsIn(name, QJsonDocument::fromJson(*bytes).array()) : QSet<int>();
+            if (generations.size() > 1)
+                fault(folder + "data/" + name + ": holds the marks of two explanations");
+            cameWith[generations.isEmpty() ? 0 : *generations.begin()].append(name);
+        }
+        if (cameWith.size() > 1) {
+            QStringList mixed;
+            for (const auto& [generation, names] : cameWith.asKeyValueRange())
+                mixed.append(names.join(", ") + " of " + (generation ? EXPLANATIONS.at(generation - 1) : "none"));
+            return fault(folder + "data: a mixture of " + mixed.join("; "));
+        }
+        const int generation = cameWith.firstKey();
+        if (generation == 0)
+            return;
+        if (!QFile::exists(installedData(folder, "files/" + photoName(generation))))
+            fault(folder + "data: the photo of " + EXPLANATIONS.at(generation - 1) + " is missing");
+        const Result<QByteArray> latest = files::read(installedData(folder, "explanations.dat"));
+        const QString id = latest ? QJsonDocument::fromJson(*latest)["explanationID"].toVariant().toString() : "none";
+        if (id != QString::number(_explanations.value(generation - 1)))
+            fault(folder + "data: the files of " + EXPLANATIONS.at(generation - 1) + ", but the explanation " + id +
+                  " to rate");
     }
 
     void inspectSecrets() {
@@ -182,12 +338,18 @@ private:
         }
     }
 
-    /// The file as the next start sees it: a move that was killed ends before anything is read.
+    /// The file as the next start sees it.
     QString installed(const QString& id, const QString& path) const {
-        const QString moving = _device + "/storage/books/" + id + "..moving/" + path;
+        return seenAfterMoves("storage/books/" + id, path);
+    }
+
+    /// The file at `path` in `destination` once the move into it that a kill cut short has ended, as it does before
+    /// anything there is read.
+    QString seenAfterMoves(const QString& destination, const QString& path) const {
+        const QString moving = _device + '/' + destination + "..moving/" + path;
         if (_moment == Moment::Unstarted && QFile::exists(moving))
             return moving;
-        return _device + "/storage/books/" + id + '/' + path;
+        return _device + '/' + destination + '/' + path;
     }
 
     void inspectPackages() {
@@ -234,6 +396,7 @@ private:
 
     const QString _device;
     const Moment _moment;
+    const QList<int> _explanations;
     QSet<QString> _expected;
     QMap<QString, QString> _complete;
     QStringList _faults;
@@ -244,12 +407,16 @@ struct Child {
     int exitCode = -1;
     bool killed = false;
     QByteArray output;
+    qint64 milliseconds = 0;
+    /// The copy that was started beside it just before the kill.
+    std::shared_ptr<const Child> second;
 };
 
-/// Where a kill falls: a delay after the working child has begun a step.
+/// Where a kill falls: a delay after the working child has begun a step, and then, perhaps, the end of a second copy.
 struct Aim {
     QString step;
     std::chrono::microseconds delay{};
+    bool secondStart = false;
 };
 
 bool hasBegun(const QString& log, const QString& step) {
@@ -271,11 +438,13 @@ Child runChild(const QString& test, const QString& device, const QString& host, 
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer clock;
+    clock.start();
     process.start(QCoreApplication::applicationFilePath(),
                   {CHILD_OPTION, "--gtest_filter=Durability." + test, "--gtest_brief=1"});
     Child child;
     if (aim) {
-        const int poll = aim->step == MOVE_STEP ? MOVE_POLL_MS : POLL_MS;
+        const int poll = isMove(aim->step) ? MOVE_POLL_MS : POLL_MS;
         QElapsedTimer waited;
         waited.start();
         while (!hasBegun(log, aim->step) && waited.elapsed() < LONGEST_WAIT_MS && !process.waitForFinished(poll))
@@ -283,6 +452,8 @@ Child runChild(const QString& test, const QString& device, const QString& host, 
         const auto wholeMs = std::chrono::duration_cast<std::chrono::milliseconds>(aim->delay);
         if (!process.waitForFinished(int(wholeMs.count()))) {
             QThread::usleep(ulong((aim->delay - wholeMs).count()));
+            if (aim->secondStart && process.state() != QProcess::NotRunning)
+                child.second = std::make_shared<Child>(runChild("Second", device, host, seed, log, std::nullopt));
             if (process.state() != QProcess::NotRunning) {
                 ::kill(pid_t(process.processId()), SIGKILL);
                 child.killed = true;
@@ -296,6 +467,7 @@ Child runChild(const QString& test, const QString& device, const QString& host, 
     }
     child.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     child.output = process.readAll();
+    child.milliseconds = clock.elapsed();
     return child;
 }
 
@@ -324,7 +496,10 @@ int killRepeatedly(const Run& run) {
     QMap<QString, int> killedIn;
     /// Those that left a move, or a temporary file, for the next start.
     int killedInMove = 0;
+    int killedInExplanationMove = 0;
     int killedInWrite = 0;
+    int secondStarts = 0;
+    qint64 longestSecondStart = 0;
     int rounds = 0;
     QElapsedTimer clock;
     clock.start();
@@ -342,23 +517,34 @@ int killRepeatedly(const Run& run) {
         const QString log = root.filePath("steps.log");
         QFile::remove(log);
         const QString step = AIMS.at(std::uniform_int_distribution<size_t>(0, AIMS.size() - 1)(random));
-        const auto longest = step == MOVE_STEP ? LONGEST_MOVE_DELAY : LONGEST_DELAY;
-        const Aim aim{step,
-                      std::chrono::microseconds(std::uniform_int_distribution<qint64>(0, longest.count())(random))};
-        const Child work = runChild("Work", device, service->url, random(), log, aim);
+        const auto longest = isMove(step) ? LONGEST_MOVE_DELAY : LONGEST_DELAY;
+        const auto delay = std::chrono::microseconds(std::uniform_int_distribution<qint64>(0, longest.count())(random));
+        const bool secondStart = std::uniform_int_distribution(1, SECOND_START_ONE_IN)(random) == 1;
+        const Child work = runChild("Work", device, service->url, random(), log, Aim{step, delay, secondStart});
+        if (work.second) {
+            ++secondStarts;
+            longestSecondStart = std::max(longestSecondStart, work.second->milliseconds);
+            if (work.second->exitCode != 0)
+                return fail(run, kill, "a second start in " + lastStep(log) + " does not just end",
+                            work.second->output);
+        }
         if (!work.killed)
             return fail(run, kill, "the work ended before the kill", work.output);
         ++killedIn[lastStep(log)];
         if (!QDir(device + "/storage/books").entryList({"*..moving"}, QDir::Dirs).isEmpty())
             ++killedInMove;
+        if (!QDir(device + "/storage/" + PUPIL + '/' + READ_BOOK).entryList({"data..moving"}, QDir::Dirs).isEmpty())
+            ++killedInExplanationMove;
         killedInWrite += int(hasUnfinishedWrite(device));
 
-        if (const QStringList faults = Inspection(device, Inspection::Moment::Unstarted).faults(); !faults.isEmpty())
+        if (const QStringList faults =
+                Inspection(device, Inspection::Moment::Unstarted, service->explanations).faults();
+            !faults.isEmpty())
             return fail(run, kill, "after a kill in " + lastStep(log) + ":\n" + faults.join('\n'));
         const Child check = runChild("Check", device, service->url, random(), log, std::nullopt);
         if (check.exitCode != 0)
             return fail(run, kill, "the start after a kill in " + lastStep(log) + " fails", check.output);
-        Inspection started(device, Inspection::Moment::Started);
+        Inspection started(device, Inspection::Moment::Started, service->explanations);
         if (const QStringList faults = started.faults(); !faults.isEmpty())
             return fail(run, kill, "after the start:\n" + faults.join('\n'));
 
@@ -371,8 +557,9 @@ int killRepeatedly(const Run& run) {
               << "; the kills fell in:";
     for (const auto& [step, count] : killedIn.asKeyValueRange())
         std::cout << ' ' << step.toStdString() << ' ' << count;
-    std::cout << "; " << killedInMove << " inside the final move of an update, " << killedInWrite << " inside a write"
-              << std::endl;
+    std::cout << "; " << killedInMove << " inside the final move of an update, " << killedInExplanationMove
+              << " inside that of an explanation, " << killedInWrite << " inside a write; " << secondStarts
+              << " second starts ended at once, in " << longestSecondStart << " ms at most" << std::endl;
     return EXIT_SUCCESS;
 }
 
@@ -406,13 +593,15 @@ int onSmallDisk(const Run& run, qint64 kilobytes) {
     if (work.exitCode != 0)
         return fail(run, 0, size + ": " + lastStep(log), work.output);
     std::cout << size.toStdString() << ": " << lastStep(log).toStdString() << std::endl;
-    if (const QStringList faults = Inspection(device, Inspection::Moment::Unstarted).faults(); !faults.isEmpty())
+    if (const QStringList faults = Inspection(device, Inspection::Moment::Unstarted, service.explanations).faults();
+        !faults.isEmpty())
         return fail(run, 0, size + ":\n" + faults.join('\n'));
     // The disk stays full for the next start.
     const Child check = runChild("Check", device, service.url, run.seed, log, std::nullopt);
     if (check.exitCode != 0)
         return fail(run, 0, size + ": the next start fails", check.output);
-    if (const QStringList faults = Inspection(device, Inspection::Moment::Started).faults(); !faults.isEmpty())
+    if (const QStringList faults = Inspection(device, Inspection::Moment::Started, service.explanations).faults();
+        !faults.isEmpty())
         return fail(run, 0, size + ", after the start:\n" + faults.join('\n'));
     return EXIT_SUCCESS;
 }

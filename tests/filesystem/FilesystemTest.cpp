@@ -139,21 +139,25 @@ TEST_F(UserFiles, EveryUserNameGetsAFolderOfItsOwn) {
 
 TEST_F(UserFiles, RememberTheLatestExplanation) {
     EXPECT_EQ(FileBrowser::readLatestExplanationID(), "0");
-    ASSERT_TRUE(FileBrowser::writeLatestExplanationID("17"));
-    EXPECT_EQ(readFile(inStorage("ana/7/data/explanations.dat")), R"({"explanationID":"17"})");
+    EXPECT_EQ(FileBrowser::latestExplanationRecord("17"), R"({"explanationID":"17"})");
+    writeFile(inStorage("ana/7/data/explanations.dat"), FileBrowser::latestExplanationRecord("17"));
     EXPECT_EQ(FileBrowser::readLatestExplanationID(), "17");
     writeFile(inStorage("ana/7/data/explanations.dat"), "{broken");
     EXPECT_EQ(FileBrowser::readLatestExplanationID(), "0");
 
     // The id is replaced, and what else the file held is kept aside.
+    const auto replaceWith = [this](const QString& id) {
+        ASSERT_TRUE(FileBrowser::keepAsideUnreadExplanationRecord(inStorage("ana/7/data")));
+        writeFile(inStorage("ana/7/data/explanations.dat"), FileBrowser::latestExplanationRecord(id));
+    };
     const QByteArrayList unread = {"{broken", R"({"explanationID": "17", "rated": true})", R"(["17"])"};
     for (const QByteArray& content : unread) {
         writeFile(inStorage("ana/7/data/explanations.dat"), content);
-        ASSERT_TRUE(FileBrowser::writeLatestExplanationID("18"));
+        replaceWith("18");
     }
     for (const char* whole : {R"({"explanationID": 18})", R"({"explanationID":"18"})"}) {
         writeFile(inStorage("ana/7/data/explanations.dat"), whole);
-        ASSERT_TRUE(FileBrowser::writeLatestExplanationID("19"));
+        replaceWith("19");
     }
     const QStringList copies = QDir(inStorage("ana/7/data")).entryList({"explanations.dat.damaged-*"});
     ASSERT_EQ(copies.size(), unread.size());

@@ -13,6 +13,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -230,6 +231,40 @@ TEST_F(Shelf, AnUpdateThatWasKilledIsFinishedOrForgottenAtTheNextStart) {
 
     restart();
     signIn();
+    EXPECT_EQ(BookPackage("7").installedVersion(), "1.1.0");
+    EXPECT_EQ(readFile(inStorage("books/7/files/b.txt")), "1.1.0");
+    EXPECT_EQ(packages(), QStringList{"7"});
+    EXPECT_FALSE(offersUpdate());
+}
+
+TEST_F(Shelf, ASecondStartDuringAnUpdateCallsTheFirstToTheFrontAndLeavesItsFilesAlone) {
+    signIn();
+    transfer("7");
+    publisher.publish("7", "1.1.0");
+    logOut();
+    signIn();
+    stallAt("1.1.0/files/b.txt");
+    const QString waiting = inStorage("books/7..new");
+    ASSERT_TRUE(QFileInfo(waiting).isDir());
+    // As a write of the first copy stands while it is under way.
+    QFile writing(folders.config + "/TAVELO_OPTIONS.json..tmp-Ab3dE6");
+    ASSERT_TRUE(writing.open(QIODevice::WriteOnly));
+    Window::current().showMinimized();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    waitFor([] { return !Window::current().isActiveWindow(); });
+
+    RecordingDesktop secondDesktop;
+    const Tavelo second({settings(), folders, secondDesktop, WINDOW_OPTIONS});
+    EXPECT_EQ(secondDesktop.exitStatus, 0);
+    EXPECT_EQ(secondDesktop.fatalErrors, QStringList());
+    waitFor([] { return Window::current().isActiveWindow() && !Window::current().isMinimized(); });
+    EXPECT_TRUE(QFileInfo(waiting).isDir());
+    EXPECT_TRUE(writing.exists());
+
+    proxy.restore();
+    waitForEndOfTransfer();
     EXPECT_EQ(BookPackage("7").installedVersion(), "1.1.0");
     EXPECT_EQ(readFile(inStorage("books/7/files/b.txt")), "1.1.0");
     EXPECT_EQ(packages(), QStringList{"7"});

@@ -115,14 +115,16 @@ TEST_F(StartUp, ClosingAndSignalsRaiseTheExitNotificationOnce) {
 struct Program : Sandbox {
     QProcess process;
 
-    void run(const QString& program) {
+    void run(const QString& program) { run(program, process); }
+    /// Another copy on the same home folder.
+    void run(const QString& program, QProcess& copy) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", path("config"));
         environment.insert("XDG_DATA_HOME", path("data"));
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory("/");
-        process.start(program, {});
-        ASSERT_TRUE(process.waitForStarted());
+        copy.setProcessEnvironment(environment);
+        copy.setWorkingDirectory("/");
+        copy.start(program, {});
+        ASSERT_TRUE(copy.waitForStarted());
     }
 
     /// How often the main thread has been put to sleep, which it is after every timer and every paint.
@@ -144,6 +146,37 @@ TEST_F(Program, ComesToRestAndEndsCleanlyOnASignal) {
     process.terminate();
     ASSERT_TRUE(process.waitForFinished());
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+}
+
+TEST_F(Program, AKilledCopyHoldsNothingAndALaterOneEndsAtOnceLeavingTheFilesAlone) {
+    run(PROGRAM);
+    const QString options = path("config/tavelo/TAVELO_OPTIONS.json");
+    waitFor([&] { return QFile::exists(options); });
+    ::kill(pid_t(process.processId()), SIGKILL);
+    ASSERT_TRUE(process.waitForFinished());
+
+    // What a write left when it was killed: a copy that runs removes it as it starts.
+    QFile killedWrite(options + "..tmp-Ab3dE6");
+    const auto leaveKilledWrite = [&] {
+        ASSERT_TRUE(killedWrite.open(QIODevice::WriteOnly));
+        killedWrite.close();
+    };
+    leaveKilledWrite();
+    run(PROGRAM);
+    waitFor([&] { return !killedWrite.exists(); });
+
+    leaveKilledWrite();
+    QProcess later;
+    run(PROGRAM, later);
+    ASSERT_TRUE(later.waitForFinished());
+    EXPECT_EQ(later.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(later.exitCode(), 0);
+    EXPECT_TRUE(killedWrite.exists());
+    EXPECT_EQ(process.state(), QProcess::Running);
+
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished());
     EXPECT_EQ(process.exitCode(), 0);
 }
 

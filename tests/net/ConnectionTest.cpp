@@ -358,7 +358,8 @@ TEST_F(Connection, AnExplanationMakesTheRoundTripWholeOrNotAtAll) {
 
     connection.getExplanationsForBook("7");
     ASSERT_EQ(outcome(), "netGetExplanations");
-    connection.getExplanationsContent(QString::number(reply[0]["id"].toInt()));
+    const QString id = QString::number(reply[0]["id"].toInt());
+    connection.getExplanationsContent(id);
     ASSERT_EQ(outcome(), "netGetExplanationsContent");
     const QJsonObject content = reply.toObject();
 
@@ -370,16 +371,19 @@ TEST_F(Connection, AnExplanationMakesTheRoundTripWholeOrNotAtAll) {
     };
     for (const QJsonObject& bad : {content, QJsonObject(), listing(proxy.url() + "/terms"),
                                    listing(proxy.url() + "/1.0.0/..%2Fbookmarks.dat")}) {
-        connection.downloadExplanations(bad);
+        connection.downloadExplanations(bad, id);
         EXPECT_EQ(outcome(), "netIoError");
     }
     EXPECT_EQ(readFile(data + "bookmarks.dat"), "[0]");
     EXPECT_FALSE(QFile::exists(data + "files"));
+    EXPECT_FALSE(QFile::exists(data + "explanations.dat"));
 
     proxy.restore();
-    connection.downloadExplanations(content);
+    connection.downloadExplanations(content, id);
     EXPECT_EQ(outcome(), "netGetExplanationsContentComplete");
     EXPECT_EQ(readFile(data + "bookmarks.dat"), "[1]");
+    // It came in with the files, so that no kill can leave them with the id of another.
+    EXPECT_EQ(readFile(data + "explanations.dat"), R"({"explanationID":")" + id.toUtf8() + R"("})");
     EXPECT_EQ(readFile(data + "files/" + soundName), sound);
 }
 

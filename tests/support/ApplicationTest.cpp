@@ -5,7 +5,7 @@
 namespace tavelo::test {
 
 void ApplicationTest::launch() {
-    if (_application)
+    if (_application && _application->isRunning())
         Runtime::current().exit();
     _application.reset();
     desktop.exitStatus.reset();

@@ -98,6 +98,13 @@ void Window::setDisplayState(DisplayState state) {
         showNormal();
 }
 
+void Window::bringToFront() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 void Window::setCover(const QImage& picture) {
     _cover = picture;
     viewport()->update();

@@ -33,6 +33,9 @@ public:
     /// Shows the window in that state.
     void setDisplayState(DisplayState state);
 
+    /// Out of the taskbar, over the other windows, with the keyboard: for when the user starts the application again.
+    void bringToFront();
+
     /// Covers the stage with `picture`, stretched over the window. A null picture uncovers it.
     void setCover(const QImage& picture);
     bool isCovered() const { return !_cover.isNull(); }
