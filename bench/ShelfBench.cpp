@@ -8,8 +8,8 @@
 #include "popups/connection/BookDownloadUpdateProgressPopup.h"
 #include "popups/connection/BookInformationPopup.h"
 #include "popups/connection/LoginPopup.h"
-#include "theme/TaveloTheme.h"
 #include "support/PeakResident.h"
+#include "theme/TaveloTheme.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

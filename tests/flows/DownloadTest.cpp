@@ -1,7 +1,7 @@
 #include "filesystem/BookPackage.h"
 #include "filesystem/Encrypt.h"
-#include "popups/bookshelf/BookshelfScrollContainer.h"
 #include "platform/display/AssetManager.h"
+#include "popups/bookshelf/BookshelfScrollContainer.h"
 #include "popups/connection/BookDownloadUpdateProgressPopup.h"
 #include "popups/connection/BookInformationPopup.h"
 #include "popups/connection/NetworkErrorPopup.h"
