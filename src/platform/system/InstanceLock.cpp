@@ -50,7 +50,8 @@ InstanceLock::InstanceLock(const QString& folder)
 
 InstanceLock::~InstanceLock() {
     // The socket goes while the lock is still held, lest it take away that of a copy started just after.
-    delete std::exchange(_server, nullptr);
+    if (_server)
+        _server->close();
     if (_descriptor >= 0)
         ::close(_descriptor);
 }
