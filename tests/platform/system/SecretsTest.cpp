@@ -257,7 +257,7 @@ TEST_F(Http, ADeadlineEndsAReplyHeldInMemoryButNeitherAFileNorAnUpload) {
 
 TEST_F(Http, AReplyTooLongForMemoryIsRefusedBeforeItFillsIt) {
     constexpr qint64 LONG = qint64(500) << 20;
-    constexpr qint64 MOST_GROWTH = 16 << 20;
+    [[maybe_unused]] constexpr qint64 MOST_GROWTH = 16 << 20;
     for (const Proxy::Length length : {Proxy::Length::Declared, Proxy::Length::Unsaid}) {
         SCOPED_TRACE(length == Proxy::Length::Declared ? "declared" : "unsaid");
         Proxy service(0);
@@ -265,7 +265,11 @@ TEST_F(Http, AReplyTooLongForMemoryIsRefusedBeforeItFillsIt) {
         const PeakResidentGrowth growth;
         ASSERT_TRUE(growth.isMeasured());
         EXPECT_EQ(fetch(service.url() + "/long").failure, HttpReply::Failure::Io);
+#if !defined(__SANITIZE_ADDRESS__)
+        // The address sanitizer holds what is freed back from reuse, so there the process's memory says nothing of
+        // what the reader keeps; what the service got to send still does.
         EXPECT_LT(growth.bytes(), MOST_GROWTH);
+#endif
         EXPECT_LT(service.bodyBytesSent(), LONG / 4);
     }
 
