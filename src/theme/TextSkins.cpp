@@ -82,8 +82,9 @@ void TaveloTheme::setInputInitializers() {
                            baseOneLineInputInitializer(_textures.textInputLinkBgSkinTexture));
     setInitializerForClass(SEARCH_ONE_LINE_INPUT, baseOneLineInputInitializer(_textures.textInputSearchBgSkinTexture,
                                                                               isOrange() ? BLACK : WHITE));
+    // It takes typing like the fields of the forms, so it looks like them and not like a path that was picked.
     setInitializerForClass(POPUP_EXPLANATIONS_SEARCH_LINE_INPUT,
-                           baseOneLineInputInitializer(_textures.popupExplanationsGreyDarkBgSkinTexture));
+                           baseOneLineInputInitializer(_textures.popupExplanationsInputSkinTexture, BLACK));
 
     // The forms disable the fields that show a picked file's path.
     const auto formInput = [this, typed = baseOneLineInputInitializer(_textures.popupExplanationsInputSkinTexture,

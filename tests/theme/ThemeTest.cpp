@@ -285,6 +285,26 @@ TEST_P(Themes, TellAFieldThatTakesNoTypingFromAnInputAndAnInputFromARow) {
     form->dispose();
 }
 
+// The look of a field that only shows what was picked tells the user that typing there is in vain, so no field that
+// takes typing may share it.
+TEST_P(Themes, GiveNoFieldThatTakesTypingTheGroundOfOneThatTakesNone) {
+    const auto groundOfField = [this](StyleName style, bool takesTyping) {
+        auto* field = show<TextInput>(style);
+        field->setSize(300, 40);
+        field->setEnabled(takesTyping);
+        settle();
+        const QColor ground = groundOf(screenshot(), inPixels(boxOf(field)));
+        field->dispose();
+        return ground;
+    };
+    const QColor readOnly = groundOfField(TaveloTheme::POPUP_EXPLANATIONS_LINE_INPUT, false);
+    for (const StyleName style :
+         {TaveloTheme::POPUP_EXPLANATIONS_SEARCH_LINE_INPUT, TaveloTheme::POPUP_EXPLANATIONS_LINE_INPUT,
+          TaveloTheme::POPUP_EXPLANATIONS_MULTI_LINE_INPUT, TaveloTheme::NOTE_POPUP_ONE_LINE_INPUT,
+          TaveloTheme::SEARCH_ONE_LINE_INPUT, TaveloTheme::NET_CONNECTION_LOGIN_TEXT_INPUT})
+        EXPECT_GE(distance(groundOfField(style, true), readOnly), 12) << style.text();
+}
+
 TEST_P(Themes, SizeButtonsAndSetTextInTheBuiltInFaces) {
     auto* fixed = show<Button>(TaveloTheme::PAGE_COUNTER_BUTTON);
     auto* growing = show<Button>(TaveloTheme::POPUP_EXPLANATIONS_UPLOAD_BUTTON);
