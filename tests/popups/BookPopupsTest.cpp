@@ -67,6 +67,11 @@ struct BookPopups : ThemedStageTest {
         std::ranges::sort(found, {}, [](const ImageLoader* each) { return boxOf(each).left(); });
         return found;
     }
+    /// Drags the pager towards the next page.
+    void swipe() const {
+        drag({900, 330}, {300, 330});
+        advance(A_WHILE);
+    }
     QList<QColor> thumbColours() const {
         QList<QColor> colours;
         for (const ImageLoader* thumb : thumbs())
@@ -141,11 +146,29 @@ TEST_F(BookPopups, AGalleryKeepsEachPhotoInItsPlaceAndClashesWithNothingInTheCac
     openGallery({photo("./files/photo/nature-1.jpg", "Lake", "A calm lake")});
     EXPECT_TRUE(thumbColours().isEmpty());
     const QColor lake = photoColour();
-    choose(Style::NEXT_PAGE_BUTTON);
-    choose(Style::PREVIOUS_PAGE_BUTTON);
+    swipe();
     EXPECT_EQ(photoColour(), lake);
     EXPECT_EQ(text(Style::POPUP_TITLE_LABEL), "Lake");
     EXPECT_EQ(text(Style::POPUP_PHOTO_TITLE_LABEL), "A calm lake");
+}
+
+TEST_F(BookPopups, OnlyAGalleryOfSeveralPhotosHasArrowsAndAStrip) {
+    writeFile(bookFile("3.jpg"), jpeg(Qt::red));
+    writeFile(bookFile("4.jpg"), jpeg(Qt::blue));
+    const QJsonObject red{{"url", "./files/photo/3.jpg"}};
+    const QJsonObject blue{{"url", "./files/photo/4.jpg"}};
+    const struct {
+        QJsonArray photos;
+        bool hasArrows;
+    } galleries[] = {{{red}, false}, {{red, blue}, true}, {{}, false}, {{blue}, false}};
+    for (const auto& [photos, hasArrows] : galleries) {
+        openGallery(photos);
+        EXPECT_EQ(controls(Style::PREVIOUS_PAGE_BUTTON).size(), hasArrows) << photos.size();
+        EXPECT_EQ(controls(Style::NEXT_PAGE_BUTTON).size(), hasArrows) << photos.size();
+        // The band of the strip is the gallery's dark ground where there is no choice to make.
+        EXPECT_EQ(colourAt({512, 750}) == colourAt({5, 330}), !hasArrows) << photos.size();
+        choose(Style::POPUP_BUTTON_CLOSE);
+    }
 }
 
 TEST_F(BookPopups, OnASmallStageTheGalleryTakesTheStageAndItsPhotosShrinkWithIt) {
@@ -181,7 +204,7 @@ TEST_F(BookPopups, AGalleryClosedWhileItLoadsShowsNothingOfItLater) {
     advance(A_WHILE);
     EXPECT_TRUE(near(photoColour(), Qt::green));
     EXPECT_TRUE(thumbColours().isEmpty());
-    choose(Style::NEXT_PAGE_BUTTON);
+    swipe();
     EXPECT_TRUE(near(photoColour(), Qt::green)) << "one page only";
 }
 

@@ -43,7 +43,7 @@ PhotoGalleryPopup::PhotoGalleryPopup() : _fullView(make<PhotoFullPopup>()) {
     header.closeButton()->addEventListener(Event::TRIGGERED, this, &PhotoGalleryPopup::close);
     _title = header.title();
 
-    auto* bar = add<LayoutGroup>(TaveloTheme::POPUP_LIGHT_BG, Anchors{.left = 0, .right = 0, .bottom = 0});
+    auto* bar = _bar = add<LayoutGroup>(TaveloTheme::POPUP_LIGHT_BG, Anchors{.left = 0, .right = 0, .bottom = 0});
     _previous = bar->add<Button>(TaveloTheme::PREVIOUS_PAGE_BUTTON, Anchors{.top = 0, .left = 0, .bottom = 0});
     _next = bar->add<Button>(TaveloTheme::NEXT_PAGE_BUTTON, Anchors{.top = 0, .right = 0, .bottom = 0});
     _previous->addEventListener(Event::TRIGGERED, this, [this] {
@@ -99,6 +99,9 @@ void PhotoGalleryPopup::setPhotos(const QJsonArray& photos) {
         if (!_photos.last().path)
             qCWarning(trace).noquote() << "A photo names no file that may be read:" << reference;
     }
+    // With one photo or none, the arrows would lead nowhere and the strip would offer no choice. The bar keeps its
+    // place, so that the photo stands where it would in a gallery of several.
+    _bar->setVisible(_photos.size() > 1);
     setTitle(_photos.isEmpty() ? QString() : _photos.first().title);
     setPhotoTitle(_photos.isEmpty() ? QString() : _photos.first().description);
     loadNext();

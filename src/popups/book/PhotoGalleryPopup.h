@@ -1,5 +1,6 @@
 // The photos of a gallery mark, one to a page, with their titles and descriptions. The user pages with the buttons,
-// by dragging or through a strip of thumbnails, and a tap on a photo shows it over the whole stage to draw on.
+// by dragging or through a strip of thumbnails, and a tap on a photo shows it over the whole stage to draw on. A
+// gallery of one photo has no arrows and no strip.
 //
 // Photos load one after the other, so that the first can be seen while the rest are on their way. Each is held in the
 // asset cache under a name of the gallery's own, since photo files are often named like pages ("3.jpg"), and all are
@@ -81,6 +82,8 @@ private:
     Label* _description;
     ScrollContainer* _pager;
     ScrollContainer* _strip;
+    /// The arrows and the strip.
+    LayoutGroup* _bar;
     Button* _previous;
     Button* _next;
     /// Each holds its photo, centred.
