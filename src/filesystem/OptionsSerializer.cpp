@@ -28,6 +28,7 @@ Options OptionsSerializer::getOptions() {
         .tabletMode = stored["tabletMode"].toInt(defaults.tabletMode),
         .theme = oneOf({"orange", "green"}, stored["theme"], defaults.theme),
         .language = oneOf({Localization::ALBANIAN, Localization::ENGLISH}, stored["language"], defaults.language),
+        .explanations = stored["explanations"].toInt(defaults.explanations) == 0 ? 0 : 1,
     };
 }
 
@@ -42,6 +43,7 @@ Status OptionsSerializer::setOptions(const OptionChanges& result) {
     take("tabletMode", result.tabletMode);
     take("theme", result.theme);
     take("language", result.language);
+    take("explanations", result.explanations);
     return record.write(stored);
 }
 

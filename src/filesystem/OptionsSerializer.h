@@ -1,4 +1,4 @@
-// The user's four options, which outlive the run. The theme and the language take effect at the next start.
+// The user's options, which outlive the run. The theme and the language take effect at the next start.
 #pragma once
 
 #include "platform/system/Result.h"
@@ -12,16 +12,20 @@ struct Options {
     int tabletMode = 0;          ///< 1 doubles the size of the page-mark icons.
     QString theme = "orange";    ///< Or "green".
     QString language = "al";     ///< Or "en".
+    /// 0 hides the user's own marks, among them those that came with a downloaded explanation. A record written before
+    /// there was a choice lacks it, and shows them as it always did.
+    int explanations = 1;
 
     bool operator==(const Options&) const = default;
 };
 
-/// `setOptions({.theme = "green"})` leaves the other three as they are.
+/// `setOptions({.theme = "green"})` leaves the others as they are.
 struct OptionChanges {
     std::optional<QString> background{};
     std::optional<int> tabletMode{};
     std::optional<QString> theme{};
     std::optional<QString> language{};
+    std::optional<int> explanations{};
 };
 
 class OptionsSerializer {

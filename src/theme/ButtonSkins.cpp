@@ -76,6 +76,9 @@ void TaveloTheme::setButtonInitializers() {
         // The settings
         {CONFIG_BUTTON_TABLET0, TEXT_TOGGLE, {"tablet_0", UpOverSelect}},
         {CONFIG_BUTTON_TABLET1, TEXT_TOGGLE, {"tablet_1", UpOverSelect}},
+        // The explanations are a switch too, and show whether they are on in the same way.
+        {CONFIG_BUTTON_EXPLANATIONS0, TEXT_TOGGLE, {"tablet_0", UpOverSelect}},
+        {CONFIG_BUTTON_EXPLANATIONS1, TEXT_TOGGLE, {"tablet_1", UpOverSelect}},
         {CONFIG_BUTTON_INTERFACE, TEXT_TOGGLE, {"interface", UpOverSelect}},
         {CONFIG_BUTTON_BACKGROUND, TEXT_TOGGLE, {"background", UpOverSelect}},
         {CONFIG_BUTTON_LANGUAGE, TEXT_TOGGLE, {"language", UpOverSelect}},

@@ -130,6 +130,8 @@ struct StyleNames {
     static constexpr StyleName MATERIAL_FILTER_TYPE_CHECKBOX{"Tavelo-material-filter-type-checkbox"};
     static constexpr StyleName CONFIG_BUTTON_TABLET0{"Tavelo-config-button-tablet-0"};
     static constexpr StyleName CONFIG_BUTTON_TABLET1{"Tavelo-config-button-tablet-1"};
+    static constexpr StyleName CONFIG_BUTTON_EXPLANATIONS0{"Tavelo-config-button-explanations-0"};
+    static constexpr StyleName CONFIG_BUTTON_EXPLANATIONS1{"Tavelo-config-button-explanations-1"};
     static constexpr StyleName CONFIG_BUTTON_INTERFACE{"Tavelo-config-button-interface"};
     static constexpr StyleName CONFIG_BUTTON_INTERFACE_ORANGE{"Tavelo-config-button-interface-orange"};
     static constexpr StyleName CONFIG_BUTTON_INTERFACE_GREEN{"Tavelo-config-button-interface-green"};

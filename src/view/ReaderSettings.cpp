@@ -25,6 +25,8 @@ ReaderSettings::ReaderSettings(DisplayObject& screen, OptionsPanel& panel, PageR
     const Options options = OptionsSerializer::getOptions();
     showBackground(options.background);
     renderer.setMediaIconsSize(options.tabletMode);
+    _explanationsShown = options.explanations != 0;
+    renderer.setShowsUserAnnotations(_explanationsShown);
     panel.setOptions(options);
 
     const auto on = [&](EventType type, auto reaction) { panel.addEventListener(type, this, reaction); };
@@ -32,6 +34,13 @@ ReaderSettings::ReaderSettings(DisplayObject& screen, OptionsPanel& panel, PageR
     on(TaveloEvent::CONFIG_LANGUAGE, &ReaderSettings::chooseLanguage);
     on(TaveloEvent::CONFIG_TABLET0, [this] { setTabletMode(1); });
     on(TaveloEvent::CONFIG_TABLET1, [this] { setTabletMode(0); });
+    on(TaveloEvent::CONFIG_EXPLANATIONS0, [this] { showExplanations(true); });
+    on(TaveloEvent::CONFIG_EXPLANATIONS1, [this] { showExplanations(false); });
+    // A mark that the user puts down is one of theirs, and is not to vanish among hidden ones.
+    renderer.addEventListener(TaveloEvent::ADD_ANNOTATION_COMPLETE, this, [this] {
+        if (!_explanationsShown)
+            showExplanations(true);
+    });
 
     on(TaveloEvent::CONFIG_BACKGROUND, [this] {
         _panel.hideAllPanels();
@@ -66,6 +75,13 @@ void ReaderSettings::setBackground(const QString& background) {
 void ReaderSettings::setTabletMode(int tabletMode) {
     _renderer.setMediaIconsSize(tabletMode);
     store({.tabletMode = tabletMode});
+}
+
+void ReaderSettings::showExplanations(bool shown) {
+    _explanationsShown = shown;
+    _renderer.setShowsUserAnnotations(shown);
+    _panel.showExplanations(shown);
+    store({.explanations = shown ? 1 : 0});
 }
 
 void ReaderSettings::storeForNextStart(const OptionChanges& change) {

@@ -1,5 +1,6 @@
-// What the settings column and the language popup do. The background and the size of the icons change at once; the
-// theme and the language change at the next start, and a notice says so.
+// What the settings column and the language popup do. The background, the size of the icons and the explanations
+// switch, which shows or hides the user's own marks and so those of downloaded explanations, change at once; the theme
+// and the language change at the next start, and a notice says so.
 #pragma once
 
 #include "filesystem/OptionsSerializer.h"
@@ -25,6 +26,7 @@ private:
     void chooseLanguage();
     void setBackground(const QString& background);
     void setTabletMode(int tabletMode);
+    void showExplanations(bool shown);
     void storeForNextStart(const OptionChanges& change);
     void showBackground(const QString& background);
 
@@ -32,6 +34,7 @@ private:
     PageRenderer& _renderer;
     LanguagePopup* _languagePopup;
     WarningRestartPopup* _waringRestartPopup;
+    bool _explanationsShown = true;
 };
 
 } // namespace tavelo

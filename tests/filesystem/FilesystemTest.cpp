@@ -45,6 +45,26 @@ TEST_F(StoredOptions, FallBackToTheDefaults) {
     }
 }
 
+TEST_F(StoredOptions, ShowTheExplanationsUnlessARecordSaysOtherwise) {
+    const QString before = R"({"background": "white", "tabletMode": 1, "theme": "green", "language": "en")";
+    const struct {
+        QString stored;
+        int explanations;
+    } records[] = {
+        {before + "}", 1},
+        {before + R"(, "explanations": 0})", 0},
+        {before + R"(, "explanations": 1})", 1},
+        {before + R"(, "explanations": "off"})", 1},
+    };
+    for (const auto& [stored, explanations] : records) {
+        writeFile(folders.config + "/TAVELO_OPTIONS.json", stored.toUtf8());
+        EXPECT_EQ(OptionsSerializer::getOptions(), (Options{"white", 1, "green", "en", explanations}))
+            << qPrintable(stored);
+    }
+    ASSERT_TRUE(OptionsSerializer::setOptions({.explanations = 0}));
+    EXPECT_EQ(OptionsSerializer::getOptions(), (Options{"white", 1, "green", "en", 0}));
+}
+
 struct UserFiles : RuntimeTest {
     UserFiles() { FileBrowser::dataPath = "ana/7/"; }
 

@@ -264,6 +264,61 @@ TEST_F(Tools, DraggingAMarginMarkOffDeletesOnlyAMarkOfTheUser) {
     EXPECT_TRUE(Global::userAnnotations[3].items.empty());
 }
 
+TEST_F(Tools, TheExplanationsSwitchHidesTheUsersMarksUntilItOrANewMarkBringsThemBack) {
+    const auto note = std::make_shared<AnnotationItem>(AnnotationItem{.x = 0.5, .y = 0.8, .type = 6, .page = 4});
+    Global::addUserAnnotationToPage(4, note);
+    Global::updateNoteItem(note);
+    next();
+    const auto iconsOfKind = []<class Icon>(const Icon*) {
+        return std::ranges::count_if(findAll<BaseAnnotation>(&holder(Left)),
+                                     [](const BaseAnnotation* icon) { return dynamic_cast<const Icon*>(icon); });
+    };
+    const auto own = [&] { return iconsOfKind(static_cast<const AnnotationMagentaImage*>(nullptr)); };
+    const auto books = [&] { return iconsOfKind(static_cast<const AnnotationImage*>(nullptr)); };
+    const auto bookMarks = books();
+    ASSERT_EQ(own(), 1);
+    const auto flip = [this] {
+        pressButton(Style::CONFIG_BUTTON);
+        pressButton(Localization::getWord("button_config_explanations"));
+    };
+    const auto switchShown = [this] {
+        pressButton(Style::CONFIG_BUTTON);
+        const StyleName shown = findButton(Style::CONFIG_BUTTON_EXPLANATIONS1)   ? Style::CONFIG_BUTTON_EXPLANATIONS1
+                                : findButton(Style::CONFIG_BUTTON_EXPLANATIONS0) ? Style::CONFIG_BUTTON_EXPLANATIONS0
+                                                                                 : Style::CONFIG_BUTTON;
+        pressButton(Style::CONFIG_BUTTON);
+        return shown;
+    };
+
+    flip();
+    EXPECT_EQ(own(), 0);
+    EXPECT_EQ(books(), bookMarks) << "the book's marks stay";
+    EXPECT_EQ(switchShown(), Style::CONFIG_BUTTON_EXPLANATIONS0) << "the switch stands off";
+    previous();
+    next();
+    EXPECT_EQ(own(), 0) << "a page that comes back keeps them hidden";
+
+    start();
+    signIn();
+    openBook();
+    goTo(4);
+    EXPECT_EQ(own(), 0) << "the choice outlives the run";
+    EXPECT_EQ(books(), bookMarks);
+    flip();
+    EXPECT_EQ(own(), 1);
+    EXPECT_EQ(switchShown(), Style::CONFIG_BUTTON_EXPLANATIONS1) << "the switch stands on";
+
+    flip();
+    ASSERT_EQ(own(), 0);
+    pressButton(Style::NOTES_BUTTON);
+    hover(onPage(Left, 0.3, 0.3));
+    tap(onPage(Left, 0.3, 0.3));
+    advance(A_WHILE);
+    EXPECT_EQ(own(), 2) << "a mark that is put down shows with the others";
+    pressButton(Style::POPUP_BUTTON_CLOSE);
+    EXPECT_EQ(switchShown(), Style::CONFIG_BUTTON_EXPLANATIONS1);
+}
+
 TEST_F(Tools, SettingsShowAtOnceOrAtTheNextStart) {
     const auto iconWidth = [] { return boxOf(find<BaseAnnotation>()).width(); };
     const auto choose = [this](std::initializer_list<StyleName> buttons) {

@@ -78,6 +78,11 @@ void PageRenderer::setMediaIconsSize(int size) {
         page->marks().setAnnotationsSizeScale(size == 0 ? 1 : 2);
 }
 
+void PageRenderer::setShowsUserAnnotations(bool shows) {
+    for (PageHolder* page : holders())
+        page->marks().setShowsUserAnnotations(shows);
+}
+
 void PageRenderer::loadInitialPages() {
     _pageManager.loadInitialPages(_scrollContainer->pageFit());
     updateSpread();

@@ -30,6 +30,8 @@ public:
     void setGrayBackground();
     /// Anything but 0 doubles the icons of the marks.
     void setMediaIconsSize(int size);
+    /// Shows or hides the user's own marks, and so those of a downloaded explanation.
+    void setShowsUserAnnotations(bool shows);
 
     /// Shows the covers of the book that is open. The view should have its size by then.
     void loadInitialPages();

@@ -25,6 +25,8 @@ void MarkLayer::placeAnnotation(std::optional<int> page) {
         for (const AnnotationItemPtr& item : Global::annotations[file].items)
             addMark<AnnotationImage, AnnotationRulerImage>(item);
     }
+    if (!_showsUserAnnotations)
+        return;
     for (const AnnotationItemPtr& item : Global::userAnnotations.at(size_t(*page - 1)).items)
         addMark<AnnotationMagentaImage, AnnotationMagentaRulerImage>(item);
 }
@@ -39,6 +41,11 @@ void MarkLayer::setAnnotationsSizeScale(qreal factor) {
     _annotationsSizeScale = factor;
     for (const Mark& mark : std::as_const(_marks))
         sizeIcon(*mark.icon);
+}
+
+void MarkLayer::setShowsUserAnnotations(bool shows) {
+    if (std::exchange(_showsUserAnnotations, shows) != shows)
+        placeAnnotation(_page);
 }
 
 void MarkLayer::placeNewAnnotation(int type) {

@@ -22,6 +22,8 @@ public:
     void removeAnnotationItem(const AnnotationItemPtr& item);
     /// 2 in tablet mode. The margin marks keep their size.
     void setAnnotationsSizeScale(qreal factor);
+    /// Whether the user's own marks are shown beside the book's. A downloaded explanation's marks are the user's.
+    void setShowsUserAnnotations(bool shows);
 
     /// From now on a press on the page puts a mark of that type down, if the page can hold one.
     void placeNewAnnotation(int type);
@@ -56,6 +58,7 @@ private:
     std::optional<int> _page;
     QList<Mark> _marks;
     qreal _annotationsSizeScale = 1;
+    bool _showsUserAnnotations = true;
 
     BaseAnnotation* _newAnnotationImage = nullptr;
     int _annotationType = 0;

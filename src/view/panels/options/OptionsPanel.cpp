@@ -26,6 +26,7 @@ OptionsPanel::OptionsPanel()
 
 void OptionsPanel::setOptions(const Options& options) {
     _tabletButtons.offer(options.tabletMode == 0 ? _tabletButtons.first : _tabletButtons.second);
+    showExplanations(options.explanations != 0);
     if (options.background == "white")
         _backgroundStrip->setWhite();
     else
@@ -34,6 +35,10 @@ void OptionsPanel::setOptions(const Options& options) {
         _themeStrip->setGreen();
     else
         _themeStrip->setOrange();
+}
+
+void OptionsPanel::showExplanations(bool shown) {
+    _explanationsButtons.offer(shown ? _explanationsButtons.second : _explanationsButtons.first);
 }
 
 void OptionsPanel::hide() {
@@ -82,12 +87,14 @@ void OptionsPanel::addColumn() {
         addButton(TaveloTheme::CONFIG_BUTTON_TABLET0, "button_config_tablet", TaveloEvent::CONFIG_TABLET0),
         addButton(TaveloTheme::CONFIG_BUTTON_TABLET1, "button_config_tablet", TaveloEvent::CONFIG_TABLET1),
     };
-    const Pair explanationsButtons = {
-        addButton(TaveloTheme::CONFIG_BUTTON_TABLET0, "button_config_explanations", TaveloEvent::CONFIG_EXPLANATIONS0),
-        addButton(TaveloTheme::CONFIG_BUTTON_TABLET0, "button_config_explanations", TaveloEvent::CONFIG_EXPLANATIONS1),
+    _explanationsButtons = {
+        addButton(TaveloTheme::CONFIG_BUTTON_EXPLANATIONS0, "button_config_explanations",
+                  TaveloEvent::CONFIG_EXPLANATIONS0),
+        addButton(TaveloTheme::CONFIG_BUTTON_EXPLANATIONS1, "button_config_explanations",
+                  TaveloEvent::CONFIG_EXPLANATIONS1),
     };
 
-    for (const Pair& pair : {_tabletButtons, explanationsButtons}) {
+    for (const Pair& pair : {_tabletButtons, _explanationsButtons}) {
         pair.first->addEventListener(Event::TRIGGERED, this, [pair] { pair.offer(pair.second); });
         pair.second->addEventListener(Event::TRIGGERED, this, [pair] { pair.offer(pair.first); });
         pair.offer(pair.second);

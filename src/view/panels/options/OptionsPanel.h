@@ -19,6 +19,8 @@ public:
 
     /// Shows the stored choices.
     void setOptions(const Options& options);
+    /// Whether the switch of the explanations stands on.
+    void showExplanations(bool shown);
 
     /// The strips close with the column.
     void hide() override;
@@ -43,7 +45,8 @@ private:
     OptionsThemeChangePanel* _themeStrip;
     OptionsBackgroundChangePanel* _backgroundStrip;
     ToggleGroup _settings;
-    Pair _tabletButtons; ///< The first turns tablet mode on.
+    Pair _tabletButtons;       ///< The first turns tablet mode on.
+    Pair _explanationsButtons; ///< The first shows the user's marks, the second hides them.
 };
 
 } // namespace tavelo
