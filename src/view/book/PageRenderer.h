@@ -1,7 +1,8 @@
 // The page view. It turns the pages, zooms on a double tap, opens a tapped mark by `DO_ACTION`, and hands the tools to
 // both pages. It tells where the reader is by `UPDATE_BOOKMARK_STATE` and `UPDATE_CURRENT_PAGE`; the events of the
-// pages' layers bubble through it, and so does the page manager's `BOOK_DAMAGED`. A request that comes while it is
-// loading or zooming is dropped.
+// pages' layers bubble through it, and so does the page manager's `BOOK_DAMAGED`. A step to the next or the previous
+// pages is dropped while pages load, but taken while a zoom runs; a jump to a page and a double tap are dropped in both
+// cases.
 //
 // One of the `ADD_*_ANNOTATION` events, raised on it, starts the placing of a mark of that kind.
 #pragma once
