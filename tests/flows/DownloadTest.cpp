@@ -13,6 +13,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -207,6 +208,40 @@ TEST_F(Shelf, ACompressedFileFailsTheDownloadForNothingTellsWhetherAllOfItCame) 
     proxy.restore();
     transfer("7");
     EXPECT_TRUE(tile("7")->downloaded());
+}
+
+TEST_F(Shelf, TheDetailsOfABookWithHugeTextsOpenPromptlyAndShowTheStartOfEach) {
+    const QString huge = QString("Lorem ipsum dolor sit amet ").repeated(40'000);
+    ASSERT_GT(huge.size(), 1 << 20);
+    proxy.answer("index", QJsonDocument(QJsonArray{QJsonObject{{"id", "7"},
+                                                               {"title", huge},
+                                                               {"description", huge},
+                                                               {"editors", huge},
+                                                               {"pages", huge},
+                                                               {"total_size", huge}}})
+                              .toJson());
+    signIn();
+
+    QElapsedTimer clock;
+    clock.start();
+    tapCover("7");
+    advance(A_WHILE);
+    screenshot();
+    EXPECT_LT(clock.elapsed(), 3000);
+    const BookInformationPopup* details = find<BookInformationPopup>();
+    ASSERT_TRUE(details);
+    QStringList shown;
+    for (const Label* label : findAll<Label>(details)) {
+        if (label->text().contains("Lorem"))
+            shown.append(label->text());
+    }
+    const QString kept = huge.left(build.maxServiceText) + "...";
+    EXPECT_EQ(shown.size(), 5);
+    for (const QString& text : shown) {
+        EXPECT_TRUE(text.contains(kept));
+        EXPECT_LT(text.size(), kept.size() + 50);
+    }
+    EXPECT_EQ(tile("7")->data().title, kept);
 }
 
 TEST_F(Shelf, AListThatBringsTheMarkerIsRefusedAndTheNextDownloadFetchesTheWholeBook) {
