@@ -11,6 +11,7 @@ set(CONNECTION_CHECK_SILENCE 10 CACHE STRING "Seconds that the connection check 
 set(REQUEST_SILENCE 30 CACHE STRING "Seconds that any other request may go without a byte before it fails")
 set(MAX_LISTED_BOOKS 5000 CACHE STRING "The most books that a list of the service may hold; a longer one is refused")
 set(REQUEST_DEADLINE 60 CACHE STRING "Seconds that a request whose reply is read into memory may take in all")
+set(MAX_SERVICE_TEXT 2000 CACHE STRING "The most characters of a title, description or other text of the book list that the reader keeps")
 
 # An address in the environment wins for as long as it is there. Some systems put the machine's name in that variable.
 if("$ENV{HOST}" MATCHES "^https?://")
@@ -31,9 +32,11 @@ foreach(limit CONNECTION_CHECK_SILENCE REQUEST_SILENCE REQUEST_DEADLINE)
         message(FATAL_ERROR "${limit} must be a whole number of seconds, at least 1.")
     endif()
 endforeach()
-if(NOT MAX_LISTED_BOOKS MATCHES "^[0-9]+$" OR MAX_LISTED_BOOKS EQUAL 0)
-    message(FATAL_ERROR "MAX_LISTED_BOOKS must be a whole number, at least 1.")
-endif()
+foreach(count MAX_LISTED_BOOKS MAX_SERVICE_TEXT)
+    if(NOT ${count} MATCHES "^[0-9]+$" OR ${count} EQUAL 0)
+        message(FATAL_ERROR "${count} must be a whole number, at least 1.")
+    endif()
+endforeach()
 
 if(NOT PORTAL_URL)
     set(PORTAL_URL "${HOST}/")

@@ -8,8 +8,11 @@
 #include "net/FileList.h"
 #include "net/TaveloConnection.h"
 #include "platform/system/Files.h"
+#include "utils/BuildSettings.h"
 
 #include <QJsonArray>
+
+#include <algorithm>
 
 using namespace tavelo;
 
@@ -35,8 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QJsonValue reply = TaveloConnection::parseReply(body);
 
     (void)textOf(reply["token"]);
-    for (const QJsonValue entry : reply.toArray())
-        (void)Book::fromJson(entry.toObject());
+    const int maxText = BuildSettings::configured().maxServiceText;
+    for (const QJsonValue entry : reply.toArray()) {
+        const Book book = Book::fromJson(entry.toObject(), maxText);
+        fuzz::require(
+            std::ranges::all_of(QStringList{book.title, book.description, book.editors, book.pages, book.total_size},
+                                [&](const QString& text) { return text.size() <= maxText + 3; }),
+            "every text of a listed book that is shown is cut");
+    }
     requireInside(readPackageList(body, "101", [](const QString&) { return true; }));
     requireInside(readPackageList(body, "101", [](const QString& version) { return version > "1.0.0"; }));
     requireInside(readExplanationList(reply.toObject()));

@@ -1,6 +1,8 @@
 // One book of the account, as the service lists it. Offline only its id, its title and its stored cover are known.
 #pragma once
 
+#include "utils/Global.h"
+
 #include <QJsonObject>
 
 namespace tavelo {
@@ -21,17 +23,19 @@ struct Book {
     QString pages{};
     QString total_size{}; ///< A text for display, such as "48MB".
 
-    static Book fromJson(const QJsonObject& json) {
+    /// Each text that is shown is cut to `maxText` characters, which is more than any place that shows it holds.
+    static Book fromJson(const QJsonObject& json, int maxText) {
+        const auto shown = [maxText](const QJsonValue& value) { return Global::cropText(textOf(value), maxText); };
         return {
             .id = textOf(json["id"]),
-            .title = textOf(json["title"]),
-            .description = textOf(json["description"]),
+            .title = shown(json["title"]),
+            .description = shown(json["description"]),
             .last_version = textOf(json["last_version"]),
             .small_photo_url = textOf(json["small_photo_url"]),
             .medium_photo_url = textOf(json["medium_photo_url"]),
-            .editors = textOf(json["editors"]),
-            .pages = textOf(json["pages"]),
-            .total_size = textOf(json["total_size"]),
+            .editors = shown(json["editors"]),
+            .pages = shown(json["pages"]),
+            .total_size = shown(json["total_size"]),
         };
     }
 };

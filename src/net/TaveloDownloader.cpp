@@ -92,6 +92,10 @@ EventType eventFor(HttpReply::Failure failure) {
     return TaveloEvent::NET_IO_ERROR;
 }
 
+EventType eventFor(const Error& stored) {
+    return eventFor(stored.isDeviceFull ? HttpReply::Failure::Disk : HttpReply::Failure::Io);
+}
+
 /// Whatever is under way for a transfer, on the network or on the disk, reports to nobody once this has gone.
 struct TaveloDownloader::Transfer : HttpRequest {
     Transfer(Kind kind, EventType completion) : kind(kind), completion(completion) {}
@@ -263,7 +267,7 @@ void TaveloDownloader::fetchNextFile() {
                     runInBackground(
                         _transfer.get(), [file = target->file, bytes] { return files::write(file, bytes); },
                         [this, growth = bytes.size() - target->replaced](const Status& written) {
-                            written ? onFileStored(growth) : fail(written.error(), TaveloEvent::NET_DISK_ERROR);
+                            written ? onFileStored(growth) : fail(written.error(), eventFor(written.error()));
                         },
                         _disk);
                 },
@@ -314,7 +318,7 @@ void TaveloDownloader::onFileStored(qint64 growth) {
                 return waiting.moveIn(BookPackage::DESCRIPTION_FILE);
             },
             [this](const Status& moved) {
-                moved ? end(_transfer->completion) : fail(moved.error(), TaveloEvent::NET_DISK_ERROR);
+                moved ? end(_transfer->completion) : fail(moved.error(), eventFor(moved.error()));
             },
             _disk);
     } else {

@@ -23,8 +23,11 @@ struct UploadOptions {
     QString sharing; ///< A `SharingType`.
 };
 
-/// "netIoError", "netSecurityError" or, where the device could not store what came, "netDiskError".
+/// "netIoError", "netSecurityError" or, where the device had no room for what came, "netDiskError".
 EventType eventFor(HttpReply::Failure failure);
+/// For what could not be stored: "netDiskError" only where the device is full; whatever else stands in the way comes
+/// from the names that the service gave, and is "netIoError".
+EventType eventFor(const Error& stored);
 
 class TaveloDownloader : public QObject, public EventDispatcher {
     Q_OBJECT

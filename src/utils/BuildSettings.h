@@ -21,6 +21,10 @@ struct BuildSettings {
     qsizetype maxListedBooks;
     /// How long a request whose reply is read into memory may take in all, moving or not. Files have no such limit.
     std::chrono::milliseconds requestDeadline;
+    /// The most characters of a text of the service's book list that the reader keeps: a title, a description, the
+    /// editors. Every place that shows one holds far fewer, and a label that has to fit a far longer text would take
+    /// minutes to lay it out.
+    int maxServiceText;
 
     /// The settings that this program was built with.
     static BuildSettings configured();

@@ -13,12 +13,30 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QtEndian>
 
 namespace tavelo::test {
 namespace {
+
+/// In the form that HTTP names gzip: a head, the raw stream of zlib, and a foot.
+QByteArray gzip(const QByteArray& bytes) {
+    // Without its length before it, and the head and the check sum of zlib's own form around it.
+    const QByteArray stream = qCompress(bytes).sliced(4 + 2).chopped(4);
+    quint32 crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+    }
+    QByteArray foot(8, 0);
+    qToLittleEndian<quint32>(~crc, foot.data());
+    qToLittleEndian<quint32>(quint32(bytes.size()), foot.data() + 4);
+    return QByteArray::fromHex("1f8b0800000000000003") + stream + foot;
+}
 
 struct Shelf : ShelfTest {
     Shelf() {
@@ -137,17 +155,18 @@ TEST_F(Shelf, ACoverThatFailsLeavesTheBookWholeAndNoPartOfItself) {
     }
 }
 
-TEST_F(Shelf, ATransferThatTheDiskCannotTakeGivesItsSpaceBackAndSaysSo) {
+TEST_F(Shelf, ATransferThatTheDiskCannotTakeGivesItsSpaceBack) {
     signIn();
-    // A folder where a file is to go makes its write fail part-way through the book, as a full disk does.
+    // A folder where a file is to go makes its write fail part-way through the book. That is the list's doing, not a
+    // full disk's, so it is told as the network's.
     const auto failOnDisk = [this](const QString& file, const QString& inTheWay, const QString& folder) {
         stallAt(file);
         EXPECT_FALSE(QDir(inStorage(folder)).isEmpty()) << "files have come";
         QDir().mkpath(inStorage(inTheWay) + "/in the way");
         proxy.restore();
         waitForEndOfTransfer();
-        EXPECT_TRUE(findLabel(Localization::getWord("connection_download_no_space")));
-        EXPECT_FALSE(findLabel(Localization::getWord("connection_download_no_connection")));
+        EXPECT_TRUE(findLabel(Localization::getWord("connection_download_no_connection")));
+        EXPECT_FALSE(findLabel(Localization::getWord("connection_download_no_space")));
         pressButton("OK");
     };
     failOnDisk("/5.jpg", "books/7/files/page/5.jpg", "books/7");
@@ -164,6 +183,65 @@ TEST_F(Shelf, ATransferThatTheDiskCannotTakeGivesItsSpaceBackAndSaysSo) {
     EXPECT_EQ(packages(), QStringList{"7"});
     EXPECT_EQ(BookPackage("7").installedVersion(), "1.0.0");
     EXPECT_TRUE(offersUpdate());
+}
+
+TEST_F(Shelf, ACompressedFileFailsTheDownloadForNothingTellsWhetherAllOfItCame) {
+    signIn();
+    QByteArray page;
+    for (int line = 0; page.size() < 100'000; ++line)
+        page += "Line " + QByteArray::number(line) + " of a page that the service sends compressed\n";
+    const QByteArray compressed = gzip(page);
+    const auto head = [&](qsizetype length) {
+        return "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Encoding: gzip\r\nContent-Length: " +
+               QByteArray::number(length) + "\r\n\r\n";
+    };
+    for (const qsizetype sent : {compressed.size() / 2, compressed.size()}) {
+        SCOPED_TRACE(sent);
+        proxy.answerRaw("/5.jpg", head(compressed.size()) + compressed.first(sent));
+        transfer("7");
+        EXPECT_TRUE(findLabel(Localization::getWord("connection_download_no_connection")));
+        pressButton("OK");
+        EXPECT_FALSE(tile("7")->downloaded());
+        waitFor([this] { return packages().isEmpty(); });
+        EXPECT_FALSE(BookPackage("7").isComplete());
+    }
+    proxy.restore();
+    transfer("7");
+    EXPECT_TRUE(tile("7")->downloaded());
+}
+
+TEST_F(Shelf, TheDetailsOfABookWithHugeTextsOpenPromptlyAndShowTheStartOfEach) {
+    const QString huge = QString("Lorem ipsum dolor sit amet ").repeated(40'000);
+    ASSERT_GT(huge.size(), 1 << 20);
+    proxy.answer("index", QJsonDocument(QJsonArray{QJsonObject{{"id", "7"},
+                                                               {"title", huge},
+                                                               {"description", huge},
+                                                               {"editors", huge},
+                                                               {"pages", huge},
+                                                               {"total_size", huge}}})
+                              .toJson());
+    signIn();
+
+    QElapsedTimer clock;
+    clock.start();
+    tapCover("7");
+    advance(A_WHILE);
+    screenshot();
+    EXPECT_LT(clock.elapsed(), 3000);
+    const BookInformationPopup* details = find<BookInformationPopup>();
+    ASSERT_TRUE(details);
+    QStringList shown;
+    for (const Label* label : findAll<Label>(details)) {
+        if (label->text().contains("Lorem"))
+            shown.append(label->text());
+    }
+    const QString kept = huge.left(build.maxServiceText) + "...";
+    EXPECT_EQ(shown.size(), 5);
+    for (const QString& text : shown) {
+        EXPECT_TRUE(text.contains(kept));
+        EXPECT_LT(text.size(), kept.size() + 50);
+    }
+    EXPECT_EQ(tile("7")->data().title, kept);
 }
 
 TEST_F(Shelf, AListThatBringsTheMarkerIsRefusedAndTheNextDownloadFetchesTheWholeBook) {

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTest>
 
 namespace tavelo::test {
 namespace {
@@ -242,7 +243,11 @@ TEST_F(Connection, ATransferThatCannotBeRightFailsAndTouchesNothingElse) {
     const std::pair<QStringList, QString> lists[] = {{{"/8/1.0.0/book.xml"}, "netIoError"},
                                                      {{"/7/1.0.0/../8/book.xml"}, "netIoError"},
                                                      {{"/7/1.0.0/"}, "netIoError"},
-                                                     {{"/7/1.0.0/blocked", "/7/1.0.0/blocked/file"}, "netDiskError"},
+                                                     // Only a full disk is the disk's fault; these are the list's.
+                                                     {{"/7/1.0.0/blocked", "/7/1.0.0/blocked/file"}, "netIoError"},
+                                                     {{"/7/1.0.0/files/x/y", "/7/1.0.0/files/x"}, "netIoError"},
+                                                     {{"/7/1.0.0/" + QString(300, 'n')}, "netIoError"},
+                                                     {{"/7/1.0.0" + QString("/deep").repeated(900)}, "netIoError"},
                                                      {{"/7/1.0.0/download.bom"}, "netIoError"},
                                                      {{"/7/1.0.0/files/../download.bom", "/7/1.0.0/a"}, "netIoError"},
                                                      {{"/7/1.0.0/cover.jpg"}, "netIoError"},
@@ -329,9 +334,27 @@ TEST_F(Connection, AnUpdateThatCannotBeMovedInKeepsTheOldVersionNumber) {
     writeFile(books + "/7..new/left by a killed run", "");
     list({"/7/1.0.1/book.xml", "/7/1.0.1/z"});
     connection.updateBookToVersion("7", books, "1.0.0", "1.0.1");
-    EXPECT_EQ(outcome(), "netDiskError");
+    EXPECT_EQ(outcome(), "netIoError");
     EXPECT_EQ(readFile(books + "/7/book.xml"), "old");
     EXPECT_FALSE(QFile::exists(books + "/7/left by a killed run"));
+}
+
+TEST_F(Connection, AnUploadIsNotFailedForWhatTheServiceSaysAfterTakingIt) {
+    publisher.publish("7");
+    signIn();
+    writeFile(path("annotations.dat"), "[]");
+    for (const Proxy::Length length : {Proxy::Length::Declared, Proxy::Length::Unsaid}) {
+        proxy.flood("^/api/explainations\\?", 20 << 20, length);
+        const qint64 sentBefore = proxy.bodyBytesSent();
+        connection.uploadExplanationsForBook({"7", "T", "", "all"}, {path("annotations.dat")});
+        waitFor([&] { return proxy.bodyBytesSent() > sentBefore; });
+        // Read whole, the reply would have failed long before this.
+        QTest::qWait(1000);
+        EXPECT_EQ(heard, QStringList());
+    }
+    proxy.answer("^/api/explainations\\?", "", 500);
+    connection.uploadExplanationsForBook({"7", "T", "", "all"}, {path("annotations.dat")});
+    EXPECT_EQ(outcome(), "netIoError");
 }
 
 TEST_F(Connection, AnExplanationMakesTheRoundTripWholeOrNotAtAll) {

@@ -32,6 +32,22 @@ Error failure(const QString& path, const QString& reason) {
     return {path + ": " + reason};
 }
 
+bool meansDeviceFull(int code) {
+    return code == ENOSPC || code == EDQUOT;
+}
+
+/// Of the call that has just failed and set `errno`.
+Error systemFailure(const QString& path) {
+    const int code = errno;
+    return {path + ": " + qt_error_string(code), meansDeviceFull(code)};
+}
+
+/// Qt's `mkpath` leaves the `errno` of the `mkdir` that failed.
+Error folderFailure(const QString& folder) {
+    const int code = errno;
+    return {folder + ": the folder cannot be made", meansDeviceFull(code)};
+}
+
 bool isUnfinishedWrite(const QString& name) {
     static const QRegularExpression PATTERN(
         QString("^.+%1[0-9A-Za-z]{%2}$").arg(QRegularExpression::escape(UNFINISHED_INFIX)).arg(RANDOM_LETTERS));
@@ -57,8 +73,12 @@ Status writeAll(int descriptor, QByteArrayView bytes) {
         const ssize_t written = ::write(descriptor, bytes.constData() + done, size_t(bytes.size() - done));
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0)
-            return Error{written < 0 ? qt_error_string() : QString("nothing more can be written")};
+        if (written < 0) {
+            const int code = errno;
+            return Error{qt_error_string(code), meansDeviceFull(code)};
+        }
+        if (written == 0)
+            return Error{"nothing more can be written"};
         done += written;
     }
     return {};
@@ -89,10 +109,10 @@ Status moveFiles(const QStringList& paths, const QString& from, const QString& t
         const QString target = to + '/' + path;
         const QString folder = QFileInfo(target).path();
         if (!QDir().mkpath(folder))
-            return failure(folder, "the folder cannot be made");
+            return folderFailure(folder);
         // Unlike Qt's, this rename replaces a file in one step.
         if (::rename(QFile::encodeName(from + '/' + path), QFile::encodeName(target)) != 0)
-            return failure(target, qt_error_string());
+            return systemFailure(target);
         folders.insert(folder);
     }
     std::ranges::for_each(folders, syncFolder);
@@ -145,7 +165,7 @@ Status Writer::append(QByteArrayView bytes) {
     if (_failure)
         return *_failure;
     if (Status written = writeAll(_descriptor, bytes); !written)
-        return abandon(failure(_path, written.error().message));
+        return abandon({_path + ": " + written.error().message, written.error().isDeviceFull});
     return {};
 }
 
@@ -153,11 +173,11 @@ Status Writer::commit() {
     if (Status opened = append({}); !opened)
         return opened;
     if (::fdatasync(_descriptor) != 0)
-        return abandon(failure(_path, qt_error_string()));
+        return abandon(systemFailure(_path));
     const int descriptor = std::exchange(_descriptor, -1);
     if (::close(descriptor) != 0 ||
         ::rename(QFile::encodeName(_temporary).constData(), QFile::encodeName(_path).constData()) != 0) {
-        const Error closed = failure(_path, qt_error_string());
+        const Error closed = systemFailure(_path);
         ::unlink(QFile::encodeName(_temporary).constData());
         return *(_failure = closed);
     }
@@ -171,7 +191,7 @@ Status Writer::open() {
         return failure(_path, "the name is one of a temporary file");
     const QString folder = info.absolutePath();
     if (!QDir().mkpath(folder))
-        return failure(folder, "the folder cannot be made");
+        return folderFailure(folder);
 
     const std::optional<mode_t> mode = keptMode(_path, _access);
     for (int attempt = 0; attempt < NAME_TRIES && _descriptor < 0; ++attempt) {
@@ -183,9 +203,9 @@ Status Writer::open() {
             break;
     }
     if (_descriptor < 0)
-        return failure(_path, qt_error_string());
+        return systemFailure(_path);
     if (mode && ::fchmod(_descriptor, *mode) != 0)
-        return failure(_path, qt_error_string());
+        return systemFailure(_path);
     return {};
 }
 
@@ -235,7 +255,7 @@ Status moveAll(const QString& from, const QString& to, const QString& last) {
             return finished;
     }
     if (::rename(QFile::encodeName(from), QFile::encodeName(moving)) != 0)
-        return failure(moving, qt_error_string());
+        return systemFailure(moving);
     syncFolder(QFileInfo(moving).absolutePath());
     return moveRemaining(moving, to, last);
 }

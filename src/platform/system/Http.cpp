@@ -36,18 +36,31 @@ QNetworkAccessManager& network() {
     return *manager;
 }
 
+/// What becomes of the body. One that nobody reads is judged by its status alone.
+enum class Body { Kept, Unread };
+
+/// The reader asks for no compression, so Qt leaves a compressed body as it came, which is not the file that was meant.
+/// Had Qt undone it, nothing would tell whether all of it came: the length that the head states is that of the
+/// compressed bytes, which Qt does not count.
+bool isCompressed(const QNetworkReply& reply) {
+    const QByteArray coding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+    return !coding.isEmpty() && coding != "identity";
+}
+
 /// `alreadyRead` is the part of the body that was taken from `reply` before its end. The body is not read here.
-HttpReply outcomeOf(QNetworkReply& reply, qint64 alreadyRead) {
+HttpReply outcomeOf(QNetworkReply& reply, qint64 alreadyRead, Body body = Body::Kept) {
     const QNetworkReply::NetworkError error = reply.error();
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const qint64 size = alreadyRead + reply.bytesAvailable();
     // Qt 6.4 can miss that the connection has dropped in the middle of a body, if the reply began very promptly.
-    const bool isWhole = reply.hasRawHeader("Content-Encoding") ||
-                         size >= reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    const bool isWhole =
+        body == Body::Unread ||
+        (!isCompressed(reply) && size >= reply.header(QNetworkRequest::ContentLengthHeader).toLongLong());
     if (error == QNetworkReply::NoError && status / 100 == 2 && isWhole)
         return {.status = status, .size = size};
 
-    qCDebug(trace) << "A request has failed:" << error << "with the status" << status;
+    qCDebug(trace) << "A request has failed:" << error << "with the status" << status
+                   << (isCompressed(reply) ? "and a compressed body" : "");
     const bool isInsecure =
         error == QNetworkReply::SslHandshakeFailedError || error == QNetworkReply::InsecureRedirectError;
     return {.failure = isInsecure ? HttpReply::Failure::Security : HttpReply::Failure::Io, .status = status};
@@ -61,6 +74,11 @@ std::optional<qint64> declaredLength(const QNetworkReply& reply) {
 
 HttpReply tooLong(qint64 maxBytes) {
     qCDebug(trace) << "A reply is longer than" << maxBytes << "bytes";
+    return {.failure = HttpReply::Failure::Io};
+}
+
+HttpReply compressed() {
+    qCDebug(trace) << "A reply is compressed, though the request asked for no compression";
     return {.failure = HttpReply::Failure::Io};
 }
 
@@ -102,26 +120,37 @@ public:
     static constexpr qint64 MAX_WAITING_BYTES = 256 << 10;
 
     /// `end` hears the outcome once; it may destroy the reply, and this with it.
-    BodyReader(QNetworkReply& reply, std::function<void(const HttpReply&)> end)
-        : QObject(&reply), _reply(reply), _end(std::move(end)) {
+    BodyReader(QNetworkReply& reply, Body body, std::function<void(const HttpReply&)> end)
+        : QObject(&reply), _reply(reply), _isKept(body == Body::Kept), _end(std::move(end)) {
         reply.setReadBufferSize(MAX_WAITING_BYTES);
     }
 
     void onHead() {
+        if (!_isKept)
+            return;
+        if (isCompressed(_reply))
+            return _end(compressed());
         const std::optional<qint64> declared = declaredLength(_reply);
         if (declared.value_or(0) > HttpRequest::MAX_BODY_BYTES)
             return _end(tooLong(HttpRequest::MAX_BODY_BYTES));
         // Room for all of it from the start: a body that outgrew its room would be copied, and held twice meanwhile.
-        // Only what is written into the room takes memory. A compressed body says only how long it is on its way.
-        const bool isExact = declared && !_reply.hasRawHeader("Content-Encoding");
-        _body.reserve(isExact ? *declared : HttpRequest::MAX_BODY_BYTES);
+        // Only what is written into the room takes memory.
+        _body.reserve(declared.value_or(HttpRequest::MAX_BODY_BYTES));
     }
 
-    /// Gives false where the body has turned out too long, which has then ended the request.
+    /// Gives false where the request has ended: the body has turned out too long, or all of it that is read is here.
     bool takeWhatHasArrived() {
         // Once it has been aborted there is nothing to take.
         if (!_reply.isOpen())
             return true;
+        if (!_isKept) {
+            _body += _reply.read(HttpRequest::UNREAD_BODY_BYTES - _body.size());
+            if (_body.size() < HttpRequest::UNREAD_BODY_BYTES)
+                return true;
+            // The rest says nothing that anybody reads, however long it goes on.
+            _end(outcomeOf(_reply, _body.size(), Body::Unread));
+            return false;
+        }
         const qint64 available = _reply.bytesAvailable();
         if (available > HttpRequest::MAX_BODY_BYTES - _body.size()) {
             _end(tooLong(HttpRequest::MAX_BODY_BYTES));
@@ -136,7 +165,7 @@ public:
     void onFinished() {
         if (!takeWhatHasArrived())
             return;
-        HttpReply outcome = outcomeOf(_reply, _body.size());
+        HttpReply outcome = outcomeOf(_reply, _body.size(), _isKept ? Body::Kept : Body::Unread);
         if (!outcome.failure) {
             _body.squeeze();
             outcome.body = std::move(_body);
@@ -146,6 +175,7 @@ public:
 
 private:
     QNetworkReply& _reply;
+    const bool _isKept;
     const std::function<void(const HttpReply&)> _end;
     QByteArray _body;
 };
@@ -172,7 +202,9 @@ public:
     }
 
     void onHead() {
-        if (declaredLength(_reply).value_or(0) > _file.maxBytes)
+        if (isCompressed(_reply))
+            end(compressed());
+        else if (declaredLength(_reply).value_or(0) > _file.maxBytes)
             end(tooLong(_file.maxBytes));
     }
 
@@ -225,7 +257,8 @@ private:
 
     void fail(const Error& error) {
         qCWarning(trace).noquote() << "A body cannot be stored -" << error.message;
-        end({.failure = HttpReply::Failure::Disk});
+        // A name or a path that the disk cannot take says nothing of the disk: it comes from the other side.
+        end({.failure = error.isDeviceFull ? HttpReply::Failure::Disk : HttpReply::Failure::Io});
     }
 
     /// Pieces that were on their way to the disk may still report, and are not heard.
@@ -292,6 +325,8 @@ void HttpRequest::send(const QUrl& url, const Upload& upload, std::optional<Body
         return refuse(std::move(done));
 
     QNetworkRequest request(url);
+    // So that the length that the head states is that of the very bytes that are stored.
+    request.setRawHeader("Accept-Encoding", "identity");
     if (upload.form || !upload.formPath.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     QNetworkReply* reply = nullptr;
@@ -333,7 +368,8 @@ void HttpRequest::send(const QUrl& url, const Upload& upload, std::optional<Body
         connect(reply, &QNetworkReply::finished, this, [writer] { writer->onFinished(); });
         return;
     }
-    auto* reader = new BodyReader(*reply, end);
+    // What the service says to a form that was sent from a file is not wanted, only that it has taken the form.
+    auto* reader = new BodyReader(*reply, upload.formPath.isEmpty() ? Body::Kept : Body::Unread, end);
     connect(reply, &QNetworkReply::metaDataChanged, this, [reader] { reader->onHead(); });
     connect(reply, &QNetworkReply::readyRead, this, [reader] { reader->takeWhatHasArrived(); });
     connect(reply, &QNetworkReply::finished, this, [reader] { reader->onFinished(); });

@@ -16,11 +16,12 @@ namespace tavelo {
 
 struct HttpReply {
     enum class Failure {
-        /// No connection, an error status, a body cut short or too long, a form's file that cannot be read, or an
-        /// address that is not a web address.
+        /// No connection, an error status, a body cut short, too long or compressed, a form's file that cannot be
+        /// read, a body's file that cannot be written for any reason but a full device, or an address that is not a web
+        /// address.
         Io,
         Security, ///< The other side could not prove who it is, or tried to lead away from an encrypted connection.
-        Disk,     ///< The body's file could not be written, most often because the disk is full.
+        Disk,     ///< The body's file could not be written because the device is full, or the user's quota is.
     };
 
     QByteArray body{};
@@ -71,6 +72,8 @@ public:
     /// says in advance that it is longer fails before any of it is read, and no more than a little of it waits beyond
     /// what has been taken.
     static constexpr qint64 MAX_BODY_BYTES = 8 << 20;
+    /// No more is read of a reply whose body nobody wants, and one that goes on beyond that is no failure.
+    static constexpr qint64 UNREAD_BODY_BYTES = 64 << 10;
 
     using QObject::QObject;
     ~HttpRequest() override { abort(); }
@@ -80,7 +83,8 @@ public:
     void get(const QUrl& url, BodyFile file, Done done);
     /// `form` comes from `encodeForm`.
     void post(const QUrl& url, const QByteArray& form, Done done);
-    /// The same with a form that the file at `formPath` holds, read piece by piece as it is sent.
+    /// The same with a form that the file at `formPath` holds, read piece by piece as it is sent. Only the status of
+    /// the reply counts: its body is read no further than `UNREAD_BODY_BYTES`.
     void postFile(const QUrl& url, const QString& formPath, Done done);
     void abort();
 

@@ -9,6 +9,9 @@ namespace tavelo {
 
 struct Error {
     QString message;
+    /// The device, or the user's share of it, has no room left: unlike any other failure to write, that is for the
+    /// user to mend, by freeing space.
+    bool isDeviceFull = false;
 };
 
 template <class T>

@@ -194,7 +194,7 @@ void SignInChain::onAvailableBooks(const TaveloEvent& event) {
     removeLoadingIndicator();
     QList<Book> books;
     for (const QJsonValue entry : event.object<ReplyPayload>().reply.toArray())
-        books.append(Book::fromJson(entry.toObject()));
+        books.append(Book::fromJson(entry.toObject(), Global::settings.maxServiceText));
     emit signedInOnline(_current.user, books);
 }
 
