@@ -85,8 +85,6 @@ private:
     std::optional<QString> _listRequestedFor;
     /// The one that was started last, until it ends or is given up.
     std::optional<Download> _download;
-    /// Whether the save before the upload form opened has written everything.
-    bool _isSavedForUpload = false;
 };
 
 } // namespace tavelo
