@@ -54,7 +54,7 @@ Tavelo::Running::Running(const Environment& environment)
 
     // The root comes first: its assets then decode while the window opens.
     root = window.stage().add<MainView>();
-    QObject::connect(&window, &Window::closed, &runtime, &Runtime::exit);
+    QObject::connect(&window, &Window::closeRequested, &runtime, &Runtime::requestExit);
     QObject::connect(&window, &Window::displayStateChanged, root,
                      [this] { root->dispatchEvent(TaveloEvent(TaveloEvent::FULLSCREEN_MODE_CHANGED)); });
 

@@ -14,6 +14,7 @@ TaveloController::TaveloController(TaveloView& view) : _view(view) {
     view.addEventListener(TaveloEvent::EXITING, this, &TaveloController::onExiting);
     view.addEventListener(TaveloEvent::NET_RELOAD_EXPLANATIONS, this, &TaveloController::onReloadExplanations);
     view.addEventListener(TaveloEvent::NET_REMOVE_EXPLANATIONS, this, &TaveloController::onRemoveExplanations);
+    Runtime::current().addEventListener(Runtime::EXIT_REQUESTED, this, &TaveloController::onExitRequested);
     Runtime::current().addEventListener(Runtime::EXITING, this, &TaveloController::onApplicationExiting);
 }
 
@@ -25,7 +26,6 @@ void TaveloController::setModel(TaveloModel* model) {
     _model = model;
     if (_model)
         _model->adoptUnsavedFiles(_kept);
-    _hasReportedFailure = false;
 }
 
 bool TaveloController::hasUnsavedData() const {
@@ -39,13 +39,18 @@ void TaveloController::save() {
 }
 
 void TaveloController::onExiting(const Event& event) {
-    const bool wasWarned = _hasReportedFailure;
     save();
-    // The exit button waits once, so that the message can be read. A user who presses it again means it. The reading
-    // screen itself saves before it sends the files, and must never go on with older ones; those of other books do not
-    // hold it up.
-    if (event.target() == &_view ? _model && _model->hasUnsavedFiles() : hasUnsavedData() && !wasWarned)
+    // The reading screen saves before it sends the files, and must never go on with older ones; those of other books
+    // do not hold it up.
+    if (event.target() == &_view && _model && _model->hasUnsavedFiles())
         event.preventDefault();
+}
+
+void TaveloController::onExitRequested(const Event& request) {
+    save();
+    // The first request waits, so that the message can be read. A user who asks again means it.
+    if (hasUnsavedData() && !std::exchange(_hasHeldBackExit, true))
+        request.preventDefault();
 }
 
 void TaveloController::onReloadExplanations(const TaveloEvent& event) {
@@ -88,8 +93,9 @@ Status TaveloController::writeKeptFiles() {
 }
 
 void TaveloController::report(const Status& saved) {
-    _hasReportedFailure = !traceFailure("Cannot save the user's data", saved);
-    if (_hasReportedFailure)
+    if (!hasUnsavedData())
+        _hasHeldBackExit = false;
+    if (!traceFailure("Cannot save the user's data", saved))
         emit saveFailed();
 }
 

@@ -1,5 +1,6 @@
 // Has the open book's model save, reload or empty the user's data when the reading screen asks for it. What a save
-// could not write stays here, also once its book is closed, and each later save tries it again.
+// could not write stays here, also once its book is closed, and each later save tries it again. Every request to quit
+// saves too, and the first that would lose something waits, so that the user reads why.
 #pragma once
 
 #include "model/DataFile.h"
@@ -33,6 +34,7 @@ signals:
 
 private:
     void onExiting(const Event& event);
+    void onExitRequested(const Event& request);
     void onReloadExplanations(const TaveloEvent& event);
     void onRemoveExplanations();
     void onApplicationExiting();
@@ -44,8 +46,8 @@ private:
     TaveloModel* _model = nullptr;
     /// The files of books closed before, whose last save failed.
     std::vector<DataFile> _kept;
-    /// Whether the last save of this book has been reported as failed.
-    bool _hasReportedFailure = false;
+    /// Whether a request to quit has been held back for what is not saved, since everything was last on the disk.
+    bool _hasHeldBackExit = false;
 };
 
 } // namespace tavelo

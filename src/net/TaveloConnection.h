@@ -45,6 +45,7 @@ public:
     void updateBookToVersion(const QString& id, const QString& folder, const QString& version,
                              const QString& last_version);
     void cancelBook() { _downloader.cancelBook(); }
+    void removeBook(const QString& id, const QString& folder) { _downloader.removeBook(folder, id); }
     void downloadAndSaveBookCover(const QUrl& url, const QString& id) { _downloader.downloadAndSaveBookCover(url, id); }
     void downloadExplanations(const QJsonObject& options, const QString& id) {
         _downloader.downloadExplanations(options, id);

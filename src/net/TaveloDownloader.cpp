@@ -164,6 +164,11 @@ void TaveloDownloader::cancelBook() {
         abandon();
 }
 
+void TaveloDownloader::removeBook(const QString& folder, const QString& id) {
+    if (!folder.isEmpty() && files::isPlainName(id))
+        removeFolder(folder + '/' + id);
+}
+
 void TaveloDownloader::downloadAndSaveBookCover(const QUrl& url, const QString& id) {
     if (begin(Kind::Cover, TaveloEvent::NET_COVER_DOWNLOADED, _booksFolder, id))
         fetchFiles(FileList{{url, BookPackage::COVER_FILE}});

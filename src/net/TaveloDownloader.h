@@ -46,6 +46,9 @@ public:
                              const QString& last_version);
     /// Ends a running download, whose folder goes with it, or a running update. No event follows.
     void cancelBook();
+    /// Removes the sub-folder `id` of `folder`, after the work on the disk that was asked for before: for a package
+    /// that came whole, but could not be marked complete.
+    void removeBook(const QString& folder, const QString& id);
 
     /// Stores the picture, scrambled, in the folder of book `id` beside the package that was fetched last.
     void downloadAndSaveBookCover(const QUrl& url, const QString& id);

@@ -230,19 +230,20 @@ void ExplanationFlows::onDownloadClose() {
 
 void ExplanationFlows::onSynchronizeUpload() {
     // What is sent is read from the files, so they are saved first, whether or not the user goes on.
-    const TaveloEvent exiting(TaveloEvent::EXITING);
-    _screen.dispatchEvent(exiting);
-    _isSavedForUpload = !exiting.isDefaultPrevented();
+    _screen.dispatchEvent(TaveloEvent(TaveloEvent::EXITING));
     show(_uploadPopup, UPLOAD_POPUP_SIZE, TaveloTheme::DEFAULT_POPUP_OVERLAY_FACTORY);
 }
 
 void ExplanationFlows::onUploadExplanations(const TaveloEvent& event) {
     if (!_connection)
         return;
-    if (!_isSavedForUpload) {
-        // An upload ends without a word, so one that is not sent has to say so as a failed one does.
+    // Space may have been freed while the form was open. A save that fails again says so itself, and the connection,
+    // which is fine, is no matter of it.
+    const TaveloEvent exiting(TaveloEvent::EXITING);
+    _screen.dispatchEvent(exiting);
+    if (exiting.isDefaultPrevented()) {
         qCWarning(trace) << "Nothing is uploaded: the user's data could not be saved";
-        return _connection->dispatchEvent(TaveloEvent(TaveloEvent::NET_IO_ERROR));
+        return;
     }
     const UploadPayload& form = event.object<UploadPayload>();
     _connection->uploadExplanationsForBook({Global::BOOK_ID, form.name, form.description, form.sharing},

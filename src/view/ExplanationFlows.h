@@ -1,7 +1,8 @@
 // The three flows of the synchronize panel: the download of an explanation that a teacher has shared into the open
 // book, the upload of the user's own marks with the files behind them, and the reset of the book, which rates the
-// explanation downloaded last. None reports its success; failures arrive on the service client, whose owner shows them.
-// A download's progress goes when its transfer ends, whether all of its files came or not.
+// explanation downloaded last. None reports its success; failures arrive on the service client, whose owner shows them,
+// but a save that fails before an upload is told as the save's own failure. A download's progress goes when its
+// transfer ends, whether all of its files came or not.
 //
 // On the reading screen it raises `EXITING` to have the user's data saved, `NET_RELOAD_EXPLANATIONS` to have them
 // read again and `NET_REMOVE_EXPLANATIONS` to have them emptied.
@@ -85,8 +86,6 @@ private:
     std::optional<QString> _listRequestedFor;
     /// The one that was started last, until it ends or is given up.
     std::optional<Download> _download;
-    /// Whether the save before the upload form opened has written everything.
-    bool _isSavedForUpload = false;
 };
 
 } // namespace tavelo

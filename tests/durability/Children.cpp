@@ -188,7 +188,8 @@ TEST_F(Durability, Check) {
     EXPECT_EQ(desktop.fatalErrors, QStringList());
 }
 
-/// On a disk that is too small: what fails must be reported and must leave the old files, even with no room left.
+/// On a disk that is too small: what fails must be reported and must leave the old files, even with no room left. The
+/// window's close then waits, and once space is freed the next close saves on its way out.
 TEST_F(Durability, SmallDisk) {
     startAtShelf();
     transfer(durability::READ_BOOK);
@@ -205,15 +206,33 @@ TEST_F(Durability, SmallDisk) {
     choosePen(Style::PEN_FREE_BUTTON2);
     drag(onPage(Side::Left, 0.2, 0.5), onPage(Side::Left, 0.6, 0.5));
     // Takes what room is left, outside the reader's folders.
-    QFile filler(setting(durability::DEVICE_VARIABLE) + "/../filler");
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-    for (const QByteArray block(64 * 1024, 'x'); filler.write(block) == block.size() && filler.flush();)
-        ;
-    for (const QByteArray byte(1, 'x'); filler.write(byte) == 1 && filler.flush();)
-        ;
+    const QString filler = setting(durability::DEVICE_VARIABLE) + "/../filler";
+    const auto fillTheDisk = [&] {
+        QFile file(filler);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (const QByteArray block(64 * 1024, 'x'); file.write(block) == block.size() && file.flush();)
+            ;
+        for (const QByteArray byte(1, 'x'); file.write(byte) == 1 && file.flush();)
+            ;
+    };
+    fillTheDisk();
     goToShelf();
     EXPECT_TRUE(findLabel(Localization::getWord("book_save_failed")));
     note("the save failed");
+
+    pressButton(Style::POPUP_LANGUAGE_ACCEPT_BUTTON);
+    Window::current().close();
+    EXPECT_FALSE(desktop.exitStatus) << "the window closed on strokes that could not be saved";
+    EXPECT_TRUE(findLabel(Localization::getWord("book_save_failed")));
+    ASSERT_TRUE(QFile::remove(filler));
+    Window::current().close();
+    EXPECT_EQ(desktop.exitStatus, 0);
+    const QString drawings =
+        folders.storage + '/' + durability::PUPIL + '/' + durability::READ_BOOK + "/data/drawings.dat";
+    EXPECT_TRUE(readFile(drawings).contains(R"("page":2)")) << "the strokes are on the disk once space is freed";
+    note("the window closed once space was freed");
+    // The next start finds the disk full again.
+    fillTheDisk();
 }
 
 } // namespace

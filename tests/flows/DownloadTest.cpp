@@ -173,6 +173,10 @@ TEST_F(Shelf, ATransferThatTheDiskCannotTakeGivesItsSpaceBack) {
     waitFor([this] { return packages().isEmpty(); });
     EXPECT_EQ(packages(), QStringList()) << "the pages that had come are gone";
     EXPECT_FALSE(tile("7")->downloaded());
+    // Room for every file, and none for the marker: without it they are no book.
+    failOnDisk("/book.xml", "books/7/download.bom", "books/7");
+    waitFor([this] { return packages().isEmpty(); });
+    EXPECT_FALSE(tile("7")->downloaded());
 
     transfer("7");
     publisher.publish("7", "1.1.0");

@@ -325,14 +325,15 @@ TEST_F(Explanations, AnUploadWhoseDataCannotBeSavedFailsAndSendsNothing) {
     QDir(dataFile("", "teacher")).removeRecursively();
     writeFile(dataFile("", "teacher").chopped(1), "in the way");
 
+    const QString saveMessage =
+        "Your drawings, bookmarks and marks could not be saved. Please check that the device has free space.";
     synchronize(Style::SYNCHRONIZE_UPLOAD_BUTTON);
-    EXPECT_TRUE(
-        findLabel("Your drawings, bookmarks and marks could not be saved. Please check that the device has free "
-                  "space."));
+    EXPECT_TRUE(findLabel(saveMessage));
     tap(formFields().at(0));
     type("Lost");
     pressButton(Style::POPUP_EXPLANATIONS_UPLOAD_BUTTON);
-    EXPECT_TRUE(find<NetworkErrorPopup>());
+    EXPECT_FALSE(find<NetworkErrorPopup>()) << "the connection is fine";
+    EXPECT_TRUE(findLabel(saveMessage));
     QTest::qWait(300);
     EXPECT_EQ(proxy.requests("^/api/explainations\\?").size(), 0);
     EXPECT_TRUE(shared.all().isEmpty());

@@ -429,5 +429,60 @@ TEST_F(Tools, StrokesThatCannotBeSavedOutliveALogOut) {
     EXPECT_EQ(strokesInFile(blocked + "/drawings.dat", 2), 1);
 }
 
+TEST_F(Tools, EveryWayOfQuittingWaitsOnceForStrokesThatCannotBeSaved) {
+    const auto leaveTheBook = [this] {
+        goToShelf();
+        expectSaveMessage();
+        logOut();
+        expectSaveMessage();
+    };
+    struct Way {
+        const char* name;
+        std::function<void()> reach;
+        std::function<void()> quit;
+    };
+    const Way ways[] = {
+        {"the window's close", [] {}, [] { Window::current().close(); }},
+        {"the reading screen's exit", [] {}, [this] { pressButton("Exit"); }},
+        {"the shelf's close with no book open",
+         [&] {
+             leaveTheBook();
+             signIn();
+         },
+         [this] { pressButton(Style::BOOKSHELF_BUTTON_CLOSE); }},
+        {"the sign-in form's exit", leaveTheBook, [this] { pressButton("Exit"); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        startReading();
+        chooseBigPen();
+        strike(Left);
+        const QString blocked = blockDataFolder();
+        way.reach();
+
+        way.quit();
+        advance(A_WHILE);
+        EXPECT_FALSE(desktop.exitStatus) << "the first request waits";
+        expectSaveMessage();
+        way.quit();
+        EXPECT_EQ(desktop.exitStatus, 0) << "one after the message is the pupil's choice";
+        QFile::remove(blocked);
+    }
+}
+
+TEST_F(Tools, ClosingTheWindowAgainOnceSpaceIsFreedKeepsTheStrokes) {
+    chooseBigPen();
+    strike(Left);
+    const QString blocked = blockDataFolder();
+    Window::current().close();
+    EXPECT_FALSE(desktop.exitStatus);
+    expectSaveMessage();
+
+    QFile::remove(blocked);
+    Window::current().close();
+    EXPECT_EQ(desktop.exitStatus, 0);
+    EXPECT_EQ(strokesInFile(blocked + "/drawings.dat", 2), 1);
+}
+
 } // namespace
 } // namespace tavelo::test

@@ -4,6 +4,7 @@
 #include "platform/system/Trace.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QSocketNotifier>
 
@@ -46,6 +47,13 @@ Runtime::Runtime(Folders folders, Desktop& desktop) : _folders(std::move(folders
     files::removeUnfinishedWrites(_folders.config);
     // The desktop can end the application too, as when the user logs out.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Runtime::notifyExiting);
+    // The session's end need not come through the event loop, so what is held is written before it may come.
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(application, &QGuiApplication::commitDataRequest, this, [this] {
+            if (!_exiting)
+                dispatchEvent(Event(EXITING));
+        });
+    }
 
     if (signalEvent >= 0) {
         auto* notifier = new QSocketNotifier(signalEvent, QSocketNotifier::Read, this);
@@ -73,6 +81,13 @@ bool Runtime::isUnderDebugger() {
 
 void Runtime::browse(const QString& address) const {
     traceFailure("Cannot open a link", _desktop.openUrl(QUrl(address)));
+}
+
+void Runtime::requestExit() {
+    const Event request(EXIT_REQUESTED);
+    dispatchEvent(request);
+    if (!request.isDefaultPrevented())
+        exit();
 }
 
 void Runtime::exit() {

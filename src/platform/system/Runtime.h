@@ -12,8 +12,12 @@ class Runtime : public QObject, public EventDispatcher {
     Q_OBJECT
 
 public:
-    /// The exit notification, the last chance to save. It is raised once, however the application is told to end.
+    /// The exit notification, the last chance to save. It is raised once, however the application is told to end, and
+    /// before that whenever the desktop's session is about to end, which may end the application without another word.
     static constexpr EventType EXITING = "runtimeExiting";
+    /// The user asks to quit. A listener that holds work which would be lost prevents the default, and the application
+    /// goes on; it then has to tell the user why.
+    static constexpr EventType EXIT_REQUESTED = "runtimeExitRequested";
 
     Runtime(Folders folders, Desktop& desktop);
     ~Runtime() override;
@@ -32,7 +36,10 @@ public:
     /// Opens an address in the system's browser. One that cannot be opened is only traced.
     void browse(const QString& address) const;
 
-    /// Raises `EXITING` and quits with status 0.
+    /// Every way that the user has of quitting goes through here: `EXIT_REQUESTED`, then `exit` unless that is
+    /// prevented.
+    void requestExit();
+    /// Raises `EXITING` and quits with status 0. For an end that cannot wait.
     void exit();
     /// Shows `message`, raises `EXITING` and quits with status 1.
     void fail(const QString& message);

@@ -172,8 +172,9 @@ void Window::changeEvent(QEvent* event) {
 }
 
 void Window::closeEvent(QCloseEvent* event) {
-    QGraphicsView::closeEvent(event);
-    emit closed();
+    // The application may have work to keep first, and the window is gone with it when it ends.
+    event->ignore();
+    emit closeRequested();
 }
 
 void Window::resizeEvent(QResizeEvent* event) {

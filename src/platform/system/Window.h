@@ -48,7 +48,8 @@ public:
 
 signals:
     void displayStateChanged();
-    void closed();
+    /// The window stays: whether the application ends is its own choice.
+    void closeRequested();
 
 protected:
     bool event(QEvent* event) override;

@@ -147,7 +147,7 @@ void BookshelfPopup::onClose() {
     if (_isBookSelected)
         removeFromParent();
     else
-        Runtime::current().exit();
+        Runtime::current().requestExit();
 }
 
 } // namespace tavelo

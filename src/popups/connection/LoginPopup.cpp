@@ -31,7 +31,7 @@ LoginPopup::LoginPopup() : LayoutGroup({}, Anchors::fill()) {
 
     auto* exit = add<Button>(TaveloTheme::BOOKSHELF_BUTTON_CLOSE, Anchors{.top = 0, .right = 0});
     exit->setLabel(Localization::getWord("button_exit"));
-    exit->addEventListener(Event::TRIGGERED, &Runtime::current(), &Runtime::exit);
+    exit->addEventListener(Event::TRIGGERED, &Runtime::current(), &Runtime::requestExit);
 
     addEventListener(Event::ADDED_TO_STAGE, this, &LoginPopup::onAddedToStage);
     // The password is not kept in a form that nobody sees.

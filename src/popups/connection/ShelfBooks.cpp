@@ -150,8 +150,12 @@ void ShelfBooks::onProgress(const TaveloEvent& event) {
 
 void ShelfBooks::onBookComplete() {
     const Book& book = *_progressPopup->info();
-    if (traceFailure("Cannot mark a book as complete", BookPackage(book.id).markComplete()) &&
-        traceFailure(LIST_NOT_STORED, setDownloaded(book.id, true))) {
+    if (!traceFailure("Cannot mark a book as complete", BookPackage(book.id).markComplete())) {
+        // Unmarked, the files are no book, and must not hold the space that the message asks the user to free.
+        _connection.removeBook(book.id, BookPackage::booksFolder());
+        return dispatchEvent(TaveloEvent(TaveloEvent::NET_DISK_ERROR));
+    }
+    if (traceFailure(LIST_NOT_STORED, setDownloaded(book.id, true))) {
         _isFetchingCover = true;
         _connection.downloadAndSaveBookCover(QUrl(book.small_photo_url), book.id);
     } else {

@@ -88,10 +88,8 @@ void BottomPanel::updateBookmarkState() {
 }
 
 void BottomPanel::exit() {
-    const Event exiting(TaveloEvent::EXITING, Bubbles::Yes);
-    dispatchEvent(exiting);
-    if (!exiting.isDefaultPrevented())
-        Runtime::current().exit();
+    dispatchEvent(Event(TaveloEvent::EXITING, Bubbles::Yes));
+    Runtime::current().requestExit();
 }
 
 } // namespace tavelo
