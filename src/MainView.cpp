@@ -135,7 +135,7 @@ void MainView::loadBook(const TaveloEvent& event) {
     auto model = std::make_unique<TaveloModel>();
     if (!traceFailure("Cannot open a book", model->readBook(folder))) {
         // Tapping it again would fail again, so it has to be fetched anew.
-        _bookshelfPopup->forgetDamagedPackage(chosen.id);
+        _bookshelfPopup->forgetDamagedPackage(chosen.id, ShelfBooks::Damage::WholeBook);
         return showMessage("book_open_failed");
     }
     unloadPreviousBook();
@@ -216,8 +216,9 @@ void MainView::onDrawingLines(const TaveloEvent& event) {
 
 void MainView::onBookDamaged(const TaveloEvent& event) {
     const QString& id = event.object<BookIdPayload>().id;
-    qCWarning(trace).noquote() << "A page of the book" << id << "cannot be shown, so its download is offered again";
-    _bookshelfPopup->forgetDamagedPackage(id);
+    qCWarning(trace).noquote() << "A page of the book" << id
+                               << "cannot be shown, so the online shelf offers its download again";
+    _bookshelfPopup->forgetDamagedPackage(id, ShelfBooks::Damage::SomePages);
 }
 
 void MainView::showMessage(const QString& wordKey) {

@@ -27,7 +27,7 @@ struct Tavelo::Running {
     MainView* root;
 };
 
-Tavelo::Tavelo(const Environment& environment) : _lock(environment.folders.config) {
+Tavelo::Tavelo(const Environment& environment) : _lock(environment.folders) {
     if (!_lock.isHeld()) {
         // Nothing of the folders is touched: the other copy may be in the middle of changing them.
         _lock.callHolder();

@@ -24,7 +24,8 @@ public:
         bool underDebugger = false;
     };
 
-    /// Where another copy already runs on the same config folder, it only calls that one to the front, and quits.
+    /// Where another copy already runs on the same config or storage folder, it only calls that one to the front, and
+    /// quits.
     explicit Tavelo(const Environment& environment);
     ~Tavelo();
 

@@ -18,8 +18,9 @@ public:
     const QString& path() const { return _path; }
 
     /// A file that is not a JSON list is moved aside, to "<name>.damaged-1" or the next free number. That, like a
-    /// missing file, gives an empty list and a new file. What is on the disk then counts, and a list that could not be
-    /// written before is forgotten.
+    /// missing file, gives an empty list and a new file. One with an object that names a member twice gives its list,
+    /// and is moved aside before the next write, which would hold only one of the two. What is on the disk then counts,
+    /// and a list that could not be written before is forgotten.
     QJsonArray read();
     /// For a list of which the reader could not take everything: the file as it is now is moved aside, as a damaged one
     /// is, before anything replaces it.

@@ -224,7 +224,7 @@ private:
         } else if (path == "config/TAVELO_OPTIONS.json") {
             if (!json.isObject() || json["background"].toString().isEmpty())
                 fault(path + ": not whole options");
-        } else if (path == "config/instance.lock") {
+        } else if (path == "config/instance.lock" || path == "storage/instance..lock") {
             // Only its lock counts, which went with the process.
         } else if (path == "config/secrets.sealed" || path == "config/secrets.key") {
             inspectSecrets();

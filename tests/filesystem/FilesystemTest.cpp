@@ -65,6 +65,24 @@ TEST_F(StoredOptions, ShowTheExplanationsUnlessARecordSaysOtherwise) {
     EXPECT_EQ(OptionsSerializer::getOptions(), (Options{"white", 1, "green", "en", 0}));
 }
 
+TEST_F(StoredOptions, ADamagedRecordIsKeptAsideBeforeTheDefaultsReplaceIt) {
+    const QString file = folders.config + "/TAVELO_OPTIONS.json";
+    const QByteArrayList damages = {"{\"theme\": \"green\", \"background\": \"white\"", "[]", ""};
+    for (const QByteArray& damage : damages) {
+        writeFile(file, damage);
+        EXPECT_EQ(OptionsSerializer::getOptions(), Options()) << damage.constData();
+        EXPECT_EQ(OptionsSerializer::getOptions(), Options());
+    }
+    for (int i = 0; i < damages.size(); ++i)
+        EXPECT_EQ(readFile(file + ".damaged-" + QString::number(i + 1)), damages[i]);
+
+    // A record without a background is whole, and only taken back to the defaults.
+    writeFile(file, R"({"theme": "green"})");
+    EXPECT_EQ(OptionsSerializer::getOptions(), Options());
+    ASSERT_TRUE(OptionsSerializer::setOptions({.language = "en"}));
+    EXPECT_EQ(QDir(folders.config).entryList({"*.damaged-*"}).size(), damages.size());
+}
+
 struct UserFiles : RuntimeTest {
     UserFiles() { FileBrowser::dataPath = "ana/7/"; }
 

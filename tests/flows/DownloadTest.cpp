@@ -353,6 +353,49 @@ TEST_F(Shelf, ASecondStartDuringAnUpdateCallsTheFirstToTheFrontAndLeavesItsFiles
     EXPECT_FALSE(offersUpdate());
 }
 
+TEST_F(Shelf, OneStorageFolderRunsOneCopyWhateverItsConfigFolders) {
+    const QString longName(120, 'c');
+    const struct {
+        const char* what;
+        QString config;
+        QString secondConfig;
+        bool lockCannotBeMade = false;
+    } cases[] = {
+        {"another config folder", path("config"), path("other-config")},
+        {"no lock can be made in the config folder", path("no-lock"), path("no-lock"), true},
+        {"a config path longer than a socket's name", path(longName + "/tavelo"), path(longName + "/tavelo")},
+    };
+    for (const auto& [what, config, secondConfig, lockCannotBeMade] : cases) {
+        SCOPED_TRACE(what);
+        folders.config = config;
+        // As a read-only folder without a lock file is to a user that is not root.
+        if (lockCannotBeMade) {
+            ASSERT_TRUE(QDir().mkpath(config + "/instance.lock"));
+        }
+        restart();
+        // What a write of the first copy leaves while it is under way: a start that ran would sweep it away.
+        QDir().mkpath(folders.storage);
+        QFile writing(inStorage("pupil..tmp-Ab3dE6"));
+        ASSERT_TRUE(writing.open(QIODevice::WriteOnly));
+        Window::current().showMinimized();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        waitFor([] { return !Window::current().isActiveWindow(); });
+
+        RecordingDesktop secondDesktop;
+        Folders secondFolders = folders;
+        secondFolders.config = secondConfig;
+        const Tavelo second({settings(), secondFolders, secondDesktop, WINDOW_OPTIONS});
+        EXPECT_EQ(secondDesktop.exitStatus, 0);
+        EXPECT_EQ(secondDesktop.fatalErrors, QStringList());
+        EXPECT_FALSE(second.isRunning());
+        waitFor([] { return Window::current().isActiveWindow() && !Window::current().isMinimized(); });
+        EXPECT_TRUE(writing.exists());
+        writing.remove();
+    }
+}
+
 TEST_F(Shelf, WhatKilledWritesLeftIsGoneAfterTheNextStartButTheUsersFilesStay) {
     signIn();
     transfer("7");

@@ -186,6 +186,34 @@ TEST_F(Spread, APageCutShortOffersTheBookAgainWhileTheOtherPagesShow) {
     EXPECT_NE(fileAt(onPage(Left, 0.5, 0.2)), "7:4") << "the user's data stay";
 }
 
+TEST_F(Spread, OfflineABookWithAPageCutShortStaysOnTheShelfUntilItCanBeFetchedAgain) {
+    // So that the offline shelf is never empty.
+    goToShelf();
+    transfer("8");
+    openBook();
+    const QString cut = inStorage("books/7" + pageFile(6));
+    writeFile(cut, readFile(cut).chopped(readFile(cut).size() / 2));
+    const quint16 port = publisher.service.port();
+    publisher.service.close();
+    goTo(4);
+    EXPECT_EQ(shown(), "4 - 5 | blank 7:7");
+
+    goToShelf();
+    ASSERT_TRUE(tile("7"));
+    EXPECT_TRUE(tile("7")->downloaded());
+    openBook();
+    goTo(2);
+    EXPECT_EQ(shown(), "2 - 3 | 7:4 7:5");
+
+    ASSERT_TRUE(publisher.service.listen(port));
+    goToShelf();
+    EXPECT_FALSE(tile("7")->downloaded()) << "its download is offered again";
+    transfer("7");
+    openBook();
+    goTo(4);
+    EXPECT_EQ(shown(), "4 - 5 | 7:6 7:7");
+}
+
 TEST_F(Spread, ABookThatCannotBeOpenedLeavesTheShelfAndTheOpenBookAsTheyWere) {
     goTo(2);
     goToShelf();

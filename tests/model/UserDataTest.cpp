@@ -209,6 +209,13 @@ TEST_F(UserData, AFileThatLosesAnEntryToTheReaderIsKeptAsideWholeBeforeTheNextSa
              .arg(mark)},
         {"annotations.dat", QString(R"([{"pageIndex": 9, "items": [%1]}, {"pageIndex": 0, "items": [%1]}])").arg(mark)},
         {"annotations.dat", QString(R"([{"pageIndex": 0, "pageColor": 0.5, "items": [%1]}])").arg(mark)},
+        // The parser keeps only the later of two members of one name.
+        {"bookmarks.dat", R"([{"page": 4, "title": "lost", "title": "kept"}])"},
+        {"bookmarks.dat", R"([{"page": 4, "title": "lost", "t\u0069tle": "kept"}])"},
+        {"drawings.dat", R"([{"page": 2, "lines": [{"color": 1, "thickness": 8, "coordinates": [{"x": 1, "y": 1,
+            "x": 2}]}]}])"},
+        {"annotations.dat", R"([{"pageIndex": 0, "items": [{"x": 0, "y": 0, "type": 6, "page": 1, "hint": "kept",
+            "actions": {"description": "lost", "description": "kept"}}]}])"},
     };
     for (const auto& [file, text] : cases) {
         SCOPED_TRACE(qPrintable(text));

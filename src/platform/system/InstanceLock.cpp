@@ -1,7 +1,9 @@
 #include "platform/system/InstanceLock.h"
 
+#include "platform/system/Folders.h"
 #include "platform/system/Trace.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -15,50 +17,56 @@ namespace {
 
 /// A lock of the kernel, not a file that names its holder: it goes with the process however that ends, and a number
 /// of a process that the system has given to another since cannot keep it.
-constexpr auto LOCK_FILE = "instance.lock";
-/// In the config folder itself, so that no other folder's copy can have the same name.
-constexpr auto SOCKET_FILE = "instance.socket";
+constexpr auto CONFIG_LOCK_FILE = "instance.lock";
+/// Its two dots keep it apart from every user's folder, whose names are plain.
+constexpr auto STORAGE_LOCK_FILE = "instance..lock";
 /// A copy that holds the lock is listening, or is just about to.
 constexpr int CALL_TIMEOUT_MS = 3000;
 
+/// Abstract, so that it leaves no file behind and has the same short length however long the folder's path is; the
+/// hash of the lock's real path gives every folder a name of its own.
+QString socketOf(const QString& lockFile) {
+    const QByteArray path = QFile::encodeName(QFileInfo(lockFile).canonicalFilePath());
+    return "tavelo-" + QCryptographicHash::hash(path, QCryptographicHash::Sha256).toHex().left(32);
+}
+
 } // namespace
 
-InstanceLock::InstanceLock(const QString& folder)
-    : _lockFile(QDir(folder).filePath(LOCK_FILE)), _socket(QDir(folder).filePath(SOCKET_FILE)) {
-    QDir().mkpath(folder);
-    // Not inherited by what the application starts, which could otherwise hold the lock after it has gone.
-    const int descriptor = ::open(QFile::encodeName(_lockFile).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (descriptor < 0) {
-        qCWarning(trace).noquote() << "Cannot open the lock, so another copy could run beside this one -" << _lockFile
-                                   << qt_error_string();
-        _isUnlockable = true;
-        return;
+InstanceLock::InstanceLock(const Folders& folders) {
+    for (const auto& [folder, name] :
+         {std::pair(folders.config, CONFIG_LOCK_FILE), {folders.storage, STORAGE_LOCK_FILE}})
+        _locks.push_back({QDir(folder).filePath(name)});
+    bool isTaken = false;
+    for (Lock& lock : _locks) {
+        const Outcome outcome = take(lock);
+        if (outcome == Outcome::HeldElsewhere) {
+            _holder = socketOf(lock.file);
+            return;
+        }
+        isTaken = isTaken || outcome == Outcome::Taken;
     }
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
-        _descriptor = descriptor;
-        listen();
-        return;
-    }
-    const int error = errno;
-    ::close(descriptor);
-    if (error != EWOULDBLOCK) {
-        qCWarning(trace).noquote() << "Cannot lock, so another copy could run beside this one -" << _lockFile
-                                   << qt_error_string(error);
-        _isUnlockable = true;
+    if (!isTaken)
+        qCWarning(trace) << "No lock can be held, so another copy could run beside this one";
+    for (const Lock& lock : _locks) {
+        if (lock.descriptor >= 0)
+            listen(socketOf(lock.file));
     }
 }
 
 InstanceLock::~InstanceLock() {
-    // The socket goes while the lock is still held, lest it take away that of a copy started just after.
-    if (_server)
-        _server->close();
-    if (_descriptor >= 0)
-        ::close(_descriptor);
+    // The sockets go while the locks are still held, lest they take away those of a copy started just after.
+    for (QLocalServer* server : _servers)
+        server->close();
+    for (const Lock& lock : _locks) {
+        if (lock.descriptor >= 0)
+            ::close(lock.descriptor);
+    }
 }
 
 bool InstanceLock::callHolder() const {
     QLocalSocket socket;
-    socket.connectToServer(_socket);
+    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+    socket.connectToServer(_holder.value_or(QString()));
     if (!socket.waitForConnected(CALL_TIMEOUT_MS)) {
         qCWarning(trace).noquote() << "Another copy runs, but does not answer -" << socket.errorString();
         return false;
@@ -67,19 +75,38 @@ bool InstanceLock::callHolder() const {
     return true;
 }
 
-void InstanceLock::listen() {
-    _server = new QLocalServer(this);
-    connect(_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* caller = _server->nextPendingConnection()) {
+InstanceLock::Outcome InstanceLock::take(Lock& lock) {
+    QDir().mkpath(QFileInfo(lock.file).path());
+    // Not inherited by what the application starts, which could otherwise hold the lock after it has gone.
+    const int descriptor = ::open(QFile::encodeName(lock.file).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0) {
+        qCWarning(trace).noquote() << "Cannot open the lock -" << lock.file << qt_error_string();
+        return Outcome::Unlockable;
+    }
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+        lock.descriptor = descriptor;
+        return Outcome::Taken;
+    }
+    const int error = errno;
+    ::close(descriptor);
+    if (error == EWOULDBLOCK)
+        return Outcome::HeldElsewhere;
+    qCWarning(trace).noquote() << "Cannot lock -" << lock.file << qt_error_string(error);
+    return Outcome::Unlockable;
+}
+
+void InstanceLock::listen(const QString& socket) {
+    auto* server = _servers.emplace_back(new QLocalServer(this));
+    server->setSocketOptions(QLocalServer::AbstractNamespaceOption);
+    connect(server, &QLocalServer::newConnection, this, [this, server] {
+        while (QLocalSocket* caller = server->nextPendingConnection()) {
             caller->abort();
             caller->deleteLater();
             emit called();
         }
     });
-    // What is there was left by a copy that was killed: the lock says that none holds the folder now.
-    QLocalServer::removeServer(_socket);
-    if (!_server->listen(_socket))
-        qCWarning(trace).noquote() << "Cannot be called to the front -" << _socket << _server->errorString();
+    if (!server->listen(socket))
+        qCWarning(trace).noquote() << "Cannot be called to the front -" << socket << server->errorString();
 }
 
 } // namespace tavelo

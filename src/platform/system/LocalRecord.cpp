@@ -3,6 +3,7 @@
 #include "platform/system/Files.h"
 #include "platform/system/Runtime.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 
 namespace tavelo {
@@ -15,6 +16,14 @@ QJsonObject LocalRecord::read() const {
 }
 
 Status LocalRecord::write(const QJsonObject& values) const {
+    // What reads as no record may still be the user's, so it is kept, as a damaged data file is.
+    if (QFileInfo::exists(_path)) {
+        const Result<QByteArray> json = files::read(_path);
+        if (!json || !QJsonDocument::fromJson(*json).isObject()) {
+            if (Status moved = files::keepAside(_path); !moved)
+                return moved;
+        }
+    }
     return files::write(_path, QJsonDocument(values).toJson());
 }
 

@@ -13,6 +13,7 @@ public:
 
     /// Empty where the record is missing or damaged.
     QJsonObject read() const;
+    /// A damaged record is first moved to "<name>.json.damaged-1", or the next free number.
     Status write(const QJsonObject& values) const;
 
 private:

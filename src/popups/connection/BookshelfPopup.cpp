@@ -59,8 +59,8 @@ void BookshelfPopup::clear() {
     _container->removeAll();
 }
 
-void BookshelfPopup::forgetDamagedPackage(const QString& id) {
-    _books->forgetDamagedPackage(id);
+void BookshelfPopup::forgetDamagedPackage(const QString& id, ShelfBooks::Damage damage) {
+    _books->forgetDamagedPackage(id, damage);
 }
 
 void BookshelfPopup::addTileArea() {

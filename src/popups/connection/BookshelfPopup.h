@@ -7,6 +7,7 @@
 #pragma once
 
 #include "net/TaveloConnection.h"
+#include "popups/connection/ShelfBooks.h"
 #include "view/PublisherScreen.h"
 
 namespace tavelo {
@@ -16,7 +17,6 @@ class BookshelfUserMenu;
 class Button;
 class Label;
 class NetworkErrorPopup;
-class ShelfBooks;
 class SignInChain;
 class TaveloEvent;
 
@@ -34,8 +34,9 @@ public:
     /// Removes the tiles.
     void clear();
     /// For a book whose package turned out to be damaged, because it did not open or one of its pages cannot be shown:
-    /// it no longer counts as downloaded, so that its tile offers a fresh download. The user's data stay.
-    void forgetDamagedPackage(const QString& id);
+    /// its tile offers a fresh download, online, and a book that did not open no longer counts as downloaded. The
+    /// user's data stay.
+    void forgetDamagedPackage(const QString& id, ShelfBooks::Damage damage);
 
     TaveloConnection connection;
 

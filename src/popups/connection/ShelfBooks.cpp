@@ -74,8 +74,11 @@ void ShelfBooks::listOnline(const QString& user, const QList<Book>& books) {
     _booksFile.emplace(user);
     for (const Book& book : books) {
         // The id becomes the name of a folder.
+        // A book whose package lost its marker to a damaged page is still the user's, and reads offline, but online
+        // its download is offered to mend it.
         if (files::isPlainName(book.id))
-            offerUpdate(*_container.add(book, _booksFile->list(book.id, book.title).downloaded));
+            offerUpdate(*_container.add(book, _booksFile->list(book.id, book.title).downloaded &&
+                                                  BookPackage(book.id).isComplete()));
         else
             qCWarning(trace) << "The service lists a book with the id" << book.id;
     }
@@ -98,11 +101,11 @@ void ShelfBooks::endTransfer() {
     _connection.cancelBook();
 }
 
-void ShelfBooks::forgetDamagedPackage(const QString& id) {
+void ShelfBooks::forgetDamagedPackage(const QString& id, Damage damage) {
     if (!files::isPlainName(id))
         return;
     traceFailure("Cannot take a damaged book's marker", BookPackage(id).unmarkComplete());
-    if (_booksFile)
+    if (damage == Damage::WholeBook && _booksFile)
         traceFailure(LIST_NOT_STORED, setDownloaded(id, false));
 }
 

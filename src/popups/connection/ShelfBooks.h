@@ -37,9 +37,12 @@ public:
     /// Whether the failure that has just been heard is that of the cover of a book that is whole, which the failure
     /// then does not concern. Asked once for each failure.
     bool takeCoverFailure() { return std::exchange(_isFetchingCover, false); }
-    /// Takes the marker of a package that cannot be read, and the user's mark of it, so that its next download
-    /// fetches it whole instead of marking the same damaged files again.
-    void forgetDamagedPackage(const QString& id);
+    /// How much of a damaged package can still be read.
+    enum class Damage { WholeBook, SomePages };
+    /// Takes the marker of a damaged package, so that its next download fetches it whole instead of marking the same
+    /// damaged files again. A book that does not open at all loses the user's mark too; one with pages left keeps it,
+    /// so that it stays on the offline shelf, and the online shelf offers its download as the marker is gone.
+    void forgetDamagedPackage(const QString& id, Damage damage);
 
 private:
     void onShowInfo(const TaveloEvent& event);
