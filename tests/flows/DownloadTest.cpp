@@ -19,6 +19,11 @@
 #include <QJsonDocument>
 #include <QtEndian>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace tavelo::test {
 namespace {
 
@@ -159,22 +164,24 @@ TEST_F(Shelf, ATransferThatTheDiskCannotTakeGivesItsSpaceBack) {
     signIn();
     // A folder where a file is to go makes its write fail part-way through the book. That is the list's doing, not a
     // full disk's, so it is told as the network's.
-    const auto failOnDisk = [this](const QString& file, const QString& inTheWay, const QString& folder) {
+    const auto failOnDisk = [this](const QString& file, const QString& inTheWay, const QString& folder,
+                                   const char* told = "connection_download_no_connection") {
         stallAt(file);
         EXPECT_FALSE(QDir(inStorage(folder)).isEmpty()) << "files have come";
         QDir().mkpath(inStorage(inTheWay) + "/in the way");
         proxy.restore();
         waitForEndOfTransfer();
-        EXPECT_TRUE(findLabel(Localization::getWord("connection_download_no_connection")));
-        EXPECT_FALSE(findLabel(Localization::getWord("connection_download_no_space")));
+        for (const char* word : {"connection_download_no_connection", "connection_download_no_space"})
+            EXPECT_EQ(findLabel(Localization::getWord(word)) != nullptr, qstrcmp(word, told) == 0) << word;
         pressButton("OK");
     };
     failOnDisk("/5.jpg", "books/7/files/page/5.jpg", "books/7");
     waitFor([this] { return packages().isEmpty(); });
     EXPECT_EQ(packages(), QStringList()) << "the pages that had come are gone";
     EXPECT_FALSE(tile("7")->downloaded());
-    // Room for every file, and none for the marker: without it they are no book.
-    failOnDisk("/book.xml", "books/7/download.bom", "books/7");
+    // Room for every file, and none for the marker: without it they are no book. The marker is the reader's own file,
+    // which no list can name, so only the disk can stand in its way.
+    failOnDisk("/book.xml", "books/7/download.bom", "books/7", "connection_download_no_space");
     waitFor([this] { return packages().isEmpty(); });
     EXPECT_FALSE(tile("7")->downloaded());
 
@@ -393,6 +400,67 @@ TEST_F(Shelf, OneStorageFolderRunsOneCopyWhateverItsConfigFolders) {
         waitFor([] { return Window::current().isActiveWindow() && !Window::current().isMinimized(); });
         EXPECT_TRUE(writing.exists());
         writing.remove();
+    }
+}
+
+namespace {
+
+/// The abstract names that this process listens on, as the kernel lists them.
+QStringList abstractSocketsOfTavelo() {
+    QFile table("/proc/net/unix");
+    table.open(QIODevice::ReadOnly);
+    QStringList names;
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        const QByteArray name = line.split(' ').last();
+        if (name.startsWith("@tavelo-"))
+            names.append(QString::fromLatin1(name.mid(1)));
+    }
+    return names;
+}
+
+/// Calls the socket from a child process that runs as the given user, as another copy of the reader would.
+void callAs(uid_t user, const QString& name) {
+    const QByteArray address = name.toLatin1();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        sockaddr_un where{};
+        where.sun_family = AF_UNIX;
+        std::memcpy(where.sun_path + 1, address.constData(), address.size());
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool called =
+            ::setuid(user) == 0 && ::connect(socket, reinterpret_cast<sockaddr*>(&where),
+                                             socklen_t(offsetof(sockaddr_un, sun_path) + 1 + address.size())) == 0;
+        ::_exit(called ? 0 : 1);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the call did not connect";
+}
+
+} // namespace
+
+TEST_F(Shelf, OnlyACopyOfTheSameUserCallsTheWindowToTheFront) {
+    if (::getuid() != 0)
+        GTEST_SKIP() << "another user can be played only by root";
+    restart();
+    const QStringList sockets = abstractSocketsOfTavelo();
+    ASSERT_FALSE(sockets.isEmpty());
+    const uid_t nobody = 65534;
+    for (const uid_t caller : {nobody, ::getuid()}) {
+        SCOPED_TRACE(caller);
+        Window::current().showMinimized();
+        waitFor([] { return Window::current().isMinimized(); });
+        callAs(caller, sockets.first());
+        if (caller == nobody) {
+            // Long enough for a call to be heard, had it been taken.
+            QElapsedTimer waited;
+            waited.start();
+            while (waited.elapsed() < 500)
+                settle();
+            EXPECT_TRUE(Window::current().isMinimized());
+        } else {
+            waitFor([] { return !Window::current().isMinimized(); });
+        }
     }
 }
 

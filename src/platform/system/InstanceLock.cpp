@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace tavelo {
@@ -28,6 +29,15 @@ constexpr int CALL_TIMEOUT_MS = 3000;
 QString socketOf(const QString& lockFile) {
     const QByteArray path = QFile::encodeName(QFileInfo(lockFile).canonicalFilePath());
     return "tavelo-" + QCryptographicHash::hash(path, QCryptographicHash::Sha256).toHex().left(32);
+}
+
+/// An abstract socket has no file whose rights keep other users out, so the caller's own account is asked instead.
+bool isOwnUser(const QLocalSocket& caller) {
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    return ::getsockopt(static_cast<int>(caller.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &size) ==
+               0 &&
+           credentials.uid == ::getuid();
 }
 
 } // namespace
@@ -100,9 +110,13 @@ void InstanceLock::listen(const QString& socket) {
     server->setSocketOptions(QLocalServer::AbstractNamespaceOption);
     connect(server, &QLocalServer::newConnection, this, [this, server] {
         while (QLocalSocket* caller = server->nextPendingConnection()) {
+            const bool isCall = isOwnUser(*caller);
             caller->abort();
             caller->deleteLater();
-            emit called();
+            if (isCall)
+                emit called();
+            else
+                qCWarning(trace) << "A call to the front from another user is ignored";
         }
     });
     if (!server->listen(socket))
