@@ -5,7 +5,7 @@
 
 namespace tavelo::bench {
 
-FormSink::FormSink(QByteArray fileField) : _fieldStart('&' + fileField + '=') {
+FormSink::FormSink(const QByteArray& fileField) : _fieldStart('&' + fileField + '=') {
     QObject::connect(&_server, &QTcpServer::newConnection, &_server, [this] {
         QTcpSocket* client = _server.nextPendingConnection();
         // What waits to be decoded would count as the memory of the upload.
@@ -34,9 +34,9 @@ void FormSink::clear() {
     _hasArrived = false;
 }
 
-void FormSink::take(QByteArray bytes) {
+void FormSink::take(const QByteArray& bytes) {
     if (_remaining)
-        return takeBody(std::move(bytes));
+        return takeBody(bytes);
     _head += bytes;
     const qsizetype end = _head.indexOf("\r\n\r\n");
     if (end < 0)
@@ -46,7 +46,7 @@ void FormSink::take(QByteArray bytes) {
     takeBody(_head.sliced(end + 4));
 }
 
-void FormSink::takeBody(QByteArray bytes) {
+void FormSink::takeBody(const QByteArray& bytes) {
     *_remaining -= bytes.size();
     _pending += bytes;
     if (!_isInField) {

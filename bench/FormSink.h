@@ -16,7 +16,7 @@ public:
     static constexpr QCryptographicHash::Algorithm CHECKSUM = QCryptographicHash::Md5;
 
     /// `fileField` names the form's last field, which holds the file, encoded as the upload encodes it.
-    explicit FormSink(QByteArray fileField);
+    explicit FormSink(const QByteArray& fileField);
 
     /// On a free port of this machine.
     bool listen();
@@ -30,8 +30,8 @@ public:
     void clear();
 
 private:
-    void take(QByteArray bytes);
-    void takeBody(QByteArray bytes);
+    void take(const QByteArray& bytes);
+    void takeBody(const QByteArray& bytes);
     /// Decodes what of the field's value can be decoded so far, or all of it at the end.
     void decode(bool isEnd);
 
