@@ -32,9 +32,10 @@ struct Media : Reader {
             AnnotationItem{.type = type, .actions = {{"caption", "10 MB"}, {field, reference}}});
     }
 
-    /// From the tap to the first sound or picture, for marks that name the files by turns.
+    /// From the tap to the first sound or picture, for marks that name the files by turns. `afterwards` runs while
+    /// the last showing is still open.
     void startsWithin500ms(benchmark::State& state, int type, const QString& field, const QString& file,
-                           const std::function<bool()>& started) {
+                           const std::function<bool()>& started, const std::function<void()>& afterwards = {}) {
         startReading();
         install(file);
         ActionManager actions;
@@ -59,13 +60,25 @@ struct Media : Reader {
                     pressButton(Style::POPUP_BUTTON_CLOSE);
             });
         state.counters["first_ms"] = first * 1000;
+        if (afterwards)
+            afterwards();
     }
 
     void SoundOf10MBStarts(benchmark::State& state) {
-        startsWithin500ms(state, Annotation::TYPE_AUDIO, "audioURL", "long.mp3", [] {
-            const AudioPopup* popup = find<AudioPopup>();
-            return popup && popup->player().progress() > 0;
-        });
+        const auto popup = [] { return find<AudioPopup>(); };
+        startsWithin500ms(
+            state, Annotation::TYPE_AUDIO, "audioURL", "long.mp3",
+            [&] { return popup() && popup()->player().progress() > 0; },
+            [&] {
+                // Without a sound device the sound plays on to the null output, which starts sooner than a device.
+                waitFor([&] {
+                    nextFrame();
+                    return popup() && !popup()->player().audioOutput().isEmpty();
+                });
+                const QString output = popup()->player().audioOutput();
+                state.SetLabel(output == "null" ? "to the null output: no sound device could be opened"
+                                                : ("to the sound output " + output).toStdString());
+            });
     }
 
     void VideoOf10MBStarts(benchmark::State& state) {
@@ -88,7 +101,9 @@ struct Media : Reader {
             popup = find<VideoPopup>();
             return popup && popup->player().surface()->hasPicture();
         });
+        const qreal smallWidth = boxOf(popup->player().surface()).width();
         pressButton(Style::POPUP_BUTTON_MAXIMIZE);
+        ASSERT_GT(boxOf(popup->player().surface()).width(), smallWidth) << "the video was not maximized";
         // Past the start, where the first pictures wait for the sound.
         waitFor([&] {
             nextFrame();

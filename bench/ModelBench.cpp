@@ -66,10 +66,15 @@ void OpenBook(benchmark::State& state) {
     const Storage storage;
     const QString book = bookFor(state);
     settle();
+    std::optional<TaveloModel> model;
     for ([[maybe_unused]] auto iteration : state) {
-        TaveloModel model;
-        open(model, book);
+        model.emplace();
+        open(*model, book);
     }
+    // An open that left the pages out would have timed the reading of a smaller book.
+    ASSERT_EQ(Global::MAX_PAGE, state.range()) << "the model does not hold the book's pages";
+    model->search("UJI");
+    ASSERT_FALSE(Global::search->isEmpty()) << "the model does not hold the pages' words";
     showBudget(state, OPEN_BUDGET_MS);
 }
 

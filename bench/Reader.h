@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Benchmarks.h"
+#include "platform/system/Trace.h"
 #include "support/ReadingTest.h"
 
 #include <chrono>
@@ -32,6 +33,27 @@ template <int ITERATIONS>
 void timed(benchmark::internal::Benchmark* benchmark) {
     benchmark->UseManualTime()->Iterations(ITERATIONS)->Unit(benchmark::kMillisecond);
 }
+
+/// Lets the debug lines of the trace through while it lives, for a benchmark that has to tell one failure from another
+/// by them.
+class DebugTrace {
+public:
+    DebugTrace() { _usual = QLoggingCategory::installFilter(&DebugTrace::filter); }
+    ~DebugTrace() { QLoggingCategory::installFilter(_usual); }
+    DebugTrace(const DebugTrace&) = delete;
+    DebugTrace& operator=(const DebugTrace&) = delete;
+
+private:
+    static void filter(QLoggingCategory* category) {
+        // While it is being installed, each category still has what the usual filter gave it.
+        if (_usual)
+            _usual(category);
+        if (qstrcmp(category->categoryName(), trace().categoryName()) == 0)
+            category->setEnabled(QtDebugMsg, true);
+    }
+
+    static inline QLoggingCategory::CategoryFilter _usual = nullptr;
+};
 
 class Reader : public test::ReadingTest {
 public:

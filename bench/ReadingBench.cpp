@@ -4,6 +4,8 @@
 #include "utils/Global.h"
 #include "view/LoadingView.h"
 #include "view/book/PageHolder.h"
+#include "view/book/PageScroller.h"
+#include "view/panels/library/LibraryPanel.h"
 
 #include <QDeadlineTimer>
 #include <QImageReader>
@@ -117,10 +119,19 @@ struct Reading : Reader {
         const QPointF centre = onPage(Side::Left, 0.5, 0.5);
         press(centre);
         int i = 0;
+        QPointF at = centre;
         measure(state, 4, [&] {
             ++i;
-            moveTo(centre + 300 * QPointF(std::sin(i / 20.0), std::sin(i / 27.0)));
+            moveTo(at = centre + 300 * QPointF(std::sin(i / 20.0), std::sin(i / 27.0)));
         });
+        release(at);
+        // Moves that drew nothing would have timed the pen's hovering.
+        const DrawingItemPtr drawing = Global::getDrawingItem(Global::currentPage);
+        ASSERT_TRUE(drawing) << "page " << Global::currentPage << " has no drawing";
+        ASSERT_EQ(drawing->lines.size(), 1001U) << "the stroke is not in the model";
+        // Besides the press and the release. A move to the pixel of the one before sends nothing, so a few are missing.
+        const qsizetype moves = drawing->lines.back().coordinates.size() - 2;
+        ASSERT_GE(10 * moves, 9 * i) << "the stroke holds " << moves << " of " << i << " moves";
     }
 
     void ZoomFrame(benchmark::State& state) {
@@ -128,13 +139,26 @@ struct Reading : Reader {
         scribble(50);
         search("e");
         pressButton(Style::CURSOR_BUTTON);
-        measure(state, FRAME_BUDGET_MS, nextFrame, [this] {
-            if (holder(Side::Left).animating())
+        const PageHolder& page = holder(Side::Left);
+        std::optional<QSizeF> before;
+        // A double tap that zoomed nothing would have timed frames that draw nothing.
+        const auto checkZoomed = [&] {
+            if (before) {
+                ASSERT_NE(page.pageRect().size(), *before) << "the zoom did not change the page's scale";
+            }
+        };
+        measure(state, FRAME_BUDGET_MS, nextFrame, [&] {
+            if (page.animating())
                 return;
+            checkZoomed();
             rest();
+            before = page.pageRect().size();
             tap({700, 500});
             tap({700, 500});
+            ASSERT_TRUE(page.animating()) << "the double tap did not start a zoom";
         });
+        advance(A_WHILE);
+        checkZoomed();
     }
 
     void PageScrollFrame(benchmark::State& state) {
@@ -144,16 +168,27 @@ struct Reading : Reader {
         pressButton(Style::CURSOR_BUTTON);
         doubleTap({700, 500});
         rest();
-        dragFrames(state, {700, 900}, 800);
+        dragFrames(state, *find<PageScroller>(), {700, 900}, 800);
     }
 
     void SlideFrame(benchmark::State& state) {
         startReading();
+        const LibraryPanel* panel = root().findChild<LibraryPanel*>();
+        ASSERT_TRUE(panel) << "there is no library panel";
         int frame = 0;
+        QRectF atTap;
+        // A tap that slid nothing would have timed frames that draw nothing.
+        const auto checkSlid = [&] { ASSERT_NE(boxOf(panel), atTap) << "the library panel did not slide"; };
         measure(state, FRAME_BUDGET_MS, nextFrame, [&] {
-            if (frame++ % 31 == 0)
+            if (frame++ % 31 == 0) {
+                if (frame > 1) {
+                    checkSlid();
+                }
+                atTap = boxOf(panel);
                 tap(findButton(Style::LIBRARY_BUTTON));
+            }
         });
+        checkSlid();
     }
 
     void HitListScrollFrame(benchmark::State& state) {
@@ -161,7 +196,10 @@ struct Reading : Reader {
         search("e");
         ASSERT_FALSE(Global::search->isEmpty()) << "the search found nothing to scroll";
         state.counters["hits"] = Global::search->size();
-        dragFrames(state, {180, 990}, 8000);
+        const QPointF from{180, 990};
+        const Scroller* list = find<Scroller>([&](const Scroller& each) { return boxOf(&each).contains(from); });
+        ASSERT_TRUE(list) << "there is no list under the drag";
+        dragFrames(state, *list, from, 8000);
     }
 
     /// Long enough for pictures that have changed their size to be painted sharp again.
@@ -171,12 +209,18 @@ struct Reading : Reader {
         advance(A_WHILE);
     }
 
-    void dragFrames(benchmark::State& state, QPointF from, qreal distance) const {
+    /// Drags `view` up by `distance`, a step each frame.
+    void dragFrames(benchmark::State& state, const Scroller& view, QPointF from, qreal distance) const {
+        const qreal start = view.scrollPosition().y();
         press(from);
         measure(state, FRAME_BUDGET_MS, [&] {
             from.ry() -= distance / double(state.max_iterations);
             moveTo(from);
         });
+        // A drag that moved nothing would have timed frames that draw nothing. The first pixels of a drag only tell it
+        // from a tap.
+        ASSERT_GT(view.scrollPosition().y() - start, distance / 2)
+            << view.metaObject()->className() << " did not follow the drag";
     }
 };
 

@@ -1,5 +1,6 @@
 // The start, a long list of books, large downloads, a large upload, and a reply far too long to be held in memory.
 
+#include "FormSink.h"
 #include "Reader.h"
 #include "events/TaveloEvent.h"
 #include "net/TaveloConnection.h"
@@ -9,6 +10,7 @@
 #include "popups/connection/BookInformationPopup.h"
 #include "popups/connection/LoginPopup.h"
 #include "support/PeakResident.h"
+#include "support/TraceRecorder.h"
 #include "theme/TaveloTheme.h"
 
 #include <QBuffer>
@@ -17,9 +19,6 @@
 #include <QJsonDocument>
 #include <QPainter>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 namespace tavelo::bench {
 namespace {
@@ -109,39 +108,16 @@ struct Shelf : Reader {
         state.counters["budget_MB"] = MEMORY_BUDGET_MB;
     }
 
-    /// The form is put together on the disk and sent from there. It goes to a listener that only counts its bytes,
-    /// because the service holds an upload in memory whole.
+    /// The form is put together on the disk and sent from there. It goes to a listener that only counts and checks the
+    /// file's bytes, because the service holds an upload in memory whole.
     void UploadOf300MBDocument(benchmark::State& state) {
         constexpr qint64 MEGABYTES = 300;
         restart();
-        writeLargeFile(path("document.pdf"), MEGABYTES);
-        bool isSent = false;
-        QTcpServer sink;
-        ASSERT_TRUE(sink.listen(QHostAddress::LocalHost)) << "the listener cannot listen";
-        QObject::connect(&sink, &QTcpServer::newConnection, &sink, [&sink, &isSent] {
-            QTcpSocket* client = sink.nextPendingConnection();
-            QObject::connect(client, &QTcpSocket::readyRead, client,
-                             [&isSent, client, head = QByteArray(), remaining = std::optional<qint64>()]() mutable {
-                                 const QByteArray bytes = client->readAll();
-                                 if (!remaining) {
-                                     head += bytes;
-                                     static const QRegularExpression LENGTH(R"(content-length: (\d+))",
-                                                                            QRegularExpression::CaseInsensitiveOption);
-                                     const qsizetype end = head.indexOf("\r\n\r\n");
-                                     if (end < 0)
-                                         return;
-                                     remaining = LENGTH.match(head).captured(1).toLongLong() - (head.size() - end - 4);
-                                 } else {
-                                     *remaining -= bytes.size();
-                                 }
-                                 if (*remaining <= 0) {
-                                     client->write("HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n{\"id\":1}");
-                                     isSent = true;
-                                 }
-                             });
-        });
+        const QByteArray checksum = writeLargeFile(path("document.pdf"), MEGABYTES);
+        FormSink sink("file_1_binary");
+        ASSERT_TRUE(sink.listen()) << "the listener cannot listen";
         // It makes no connection check, whose limit therefore does not matter.
-        TaveloConnection connection(QString("http://127.0.0.1:%1").arg(sink.serverPort()), std::chrono::seconds(10),
+        TaveloConnection connection(QString("http://127.0.0.1:%1").arg(sink.port()), std::chrono::seconds(10),
                                     settings().maxListedBooks);
         // The connection does not pass on the end of an upload, so the listener tells it.
         bool hasFailed = false;
@@ -150,16 +126,18 @@ struct Shelf : Reader {
         const double before = residentMegabytes();
         double peak = before;
         for ([[maybe_unused]] auto iteration : state) {
-            isSent = false;
+            sink.clear();
             state.SetIterationTime(timeOf([&] {
                 connection.uploadExplanationsForBook({"1", "Large", "", "me"}, {path("document.pdf")});
-                for (QDeadlineTimer limit(TRANSFER_LIMIT); !isSent && !hasFailed && !limit.hasExpired();) {
+                for (QDeadlineTimer limit(TRANSFER_LIMIT); !sink.hasArrived() && !hasFailed && !limit.hasExpired();) {
                     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
                     peak = std::max(peak, residentMegabytes());
                 }
             }));
             ASSERT_FALSE(hasFailed) << "the upload has failed";
-            ASSERT_TRUE(isSent) << "the upload has not arrived within its time";
+            ASSERT_TRUE(sink.hasArrived()) << "the upload has not arrived within its time";
+            ASSERT_EQ(sink.fileBytes(), MEGABYTES << 20) << "the document has not arrived whole";
+            ASSERT_EQ(sink.fileChecksum().toHex(), checksum.toHex()) << "the document has arrived changed";
         }
         state.counters["growth_MB"] = peak - before;
         state.counters["budget_MB"] = MEMORY_BUDGET_MB;
@@ -258,27 +236,46 @@ private:
 
         const test::PeakResidentGrowth growth;
         ASSERT_TRUE(growth.isMeasured()) << "the peak of resident memory cannot be reset";
+        // Any failure would raise the same event, a list that was read whole and then refused among them.
+        const DebugTrace debug;
+        const test::TraceRecorder refusals(QString("A reply is longer than %1 bytes").arg(HttpRequest::MAX_BODY_BYTES));
         for ([[maybe_unused]] auto iteration : state) {
             heard.clear();
+            const qint64 sentBefore = service.bodyBytesSent();
             state.SetIterationTime(timeOf([&] {
                 connection.requestAvailableBooks();
                 waitForAnOutcome();
             }));
             ASSERT_EQ(heard, QList{EventType(TaveloEvent::NET_IO_ERROR)}) << "the list was not refused";
+            ASSERT_EQ(test::TraceRecorder::take().size(), 1) << "the list was refused, but not for its length";
+            const qint64 sent = service.bodyBytesSent() - sentBefore;
+            if (length == test::Proxy::Length::Declared) {
+                ASSERT_LT(sent, HttpRequest::MAX_BODY_BYTES) << "the list was refused only after its head";
+            } else {
+                ASSERT_GT(sent, HttpRequest::MAX_BODY_BYTES) << "the list was refused before it was too long";
+                // What the system's buffers take meanwhile is some megabytes at most.
+                ASSERT_LT(sent, BYTES / 8) << "the list was refused long after its limit";
+            }
         }
         state.counters["growth_MB"] = growth.megabytes();
         state.counters["budget_MB"] = REPLY_MEMORY_BUDGET_MB;
         state.counters["sent_MB"] = double(service.bodyBytesSent()) / (1 << 20);
     }
 
-    /// Without ever holding it whole.
-    void writeLargeFile(const QString& file, qint64 megabytes) {
+    /// Without ever holding it whole, and gives its checksum. Each megabyte begins with its number, so that one that
+    /// arrives out of its place changes the checksum.
+    static QByteArray writeLargeFile(const QString& file, qint64 megabytes) {
         QDir().mkpath(QFileInfo(file).path());
         QFile large(file);
-        ASSERT_TRUE(large.open(QIODevice::WriteOnly));
-        const QByteArray piece(1 << 20, 'x');
-        for (qint64 i = 0; i < megabytes; ++i)
-            ASSERT_EQ(large.write(piece), piece.size());
+        EXPECT_TRUE(large.open(QIODevice::WriteOnly)) << qPrintable(file) << ": " << qPrintable(large.errorString());
+        QCryptographicHash checksum(FormSink::CHECKSUM);
+        QByteArray piece(1 << 20, 'x');
+        for (qint64 i = 0; i < megabytes; ++i) {
+            piece.replace(0, 8, QByteArray::number(i).rightJustified(8, '0'));
+            EXPECT_EQ(large.write(piece), piece.size()) << qPrintable(file) << ": " << qPrintable(large.errorString());
+            checksum.addData(piece);
+        }
+        return checksum.result();
     }
 
     /// Of book "1" as it is published, with its longest pause and the growth of memory on the way.

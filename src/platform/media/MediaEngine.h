@@ -58,6 +58,9 @@ public:
     virtual bool isPaused() const = 0;
     /// The media has played to its end, and waits there.
     virtual bool hasEnded() const = 0;
+    /// The sound output that plays, such as "pulse", or "null" where none of those asked for could be opened. Empty
+    /// while none is open.
+    virtual QString audioOutput() const = 0;
 
     /// Draws the current picture, stretched over `target`, which is a Format_RGB32 image whose bits and lines are
     /// 64-byte aligned. Gives false when there is no picture.

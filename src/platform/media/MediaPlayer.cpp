@@ -102,6 +102,10 @@ bool MediaPlayer::hasEnded() const {
     return _engine && _engine->hasEnded();
 }
 
+QString MediaPlayer::audioOutput() const {
+    return _engine ? _engine->audioOutput() : QString();
+}
+
 bool MediaPlayer::renderFrame(QImage& target) const {
     return _engine && _engine->renderFrame(target);
 }

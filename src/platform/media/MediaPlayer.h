@@ -55,6 +55,8 @@ public:
     double duration() const;
     bool isPlaying() const;
     bool hasEnded() const;
+    /// See `MediaEngine::audioOutput`.
+    QString audioOutput() const;
 
     /// See `MediaEngine::renderFrame`.
     bool renderFrame(QImage& target) const;

@@ -40,6 +40,8 @@ public:
     /// In whole seconds.
     int currentTime() const { return int(_player.position()); }
     int totalTime() const { return int(_player.duration()); }
+    /// See `MediaEngine::audioOutput`.
+    QString audioOutput() const { return _player.audioOutput(); }
     /// How many times a file has been read, since the sound is kept.
     int reads() const { return _reads; }
 

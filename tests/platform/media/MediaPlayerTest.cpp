@@ -139,6 +139,14 @@ TEST_F(MediaPlayback, StartsWherePlayBeginsPausesAndKeepsSeeksWithinTheSound) {
     EXPECT_GT(player.position(), duration - 1);
 }
 
+TEST_F(MediaPlayback, TellsWhichSoundOutputPlays) {
+    EXPECT_EQ(player.audioOutput(), "");
+    player.load(sampleMedia("audio/letter.mp3"), Format::Mp3);
+    waitToHear("loaded");
+    waitFor([&] { return !player.audioOutput().isEmpty(); });
+    EXPECT_EQ(player.audioOutput(), "null");
+}
+
 TEST_F(MediaPlayback, PlaysAVideoFileWithItsPicturesToItsEnd) {
     player.load(clearFile("film.flv", sampleMedia("video/bleta.flv")), Format::Flv);
     waitToHear("loaded");

@@ -61,7 +61,7 @@ constexpr const char* MEMORY_PROTOCOL = "tavelo-memory";
 /// A seek to the very end would land past the last frame, where some files stall.
 constexpr double END_MARGIN = 0.05;
 
-enum Observed : uint64_t { TIME_POS = 1, DURATION, PAUSE, EOF_REACHED, TRACKS, FIRST_REQUEST };
+enum Observed : uint64_t { TIME_POS = 1, DURATION, PAUSE, EOF_REACHED, TRACKS, AUDIO_OUTPUT, FIRST_REQUEST };
 
 /// The one sound in memory that mpv may open, under an address that no earlier load had.
 struct Memory {
@@ -139,6 +139,7 @@ public:
     double duration() const override { return _duration; }
     bool isPaused() const override { return _paused; }
     bool hasEnded() const override { return _ended; }
+    QString audioOutput() const override { return _audioOutput; }
     bool renderFrame(QImage& target) override;
 
 private:
@@ -185,6 +186,7 @@ private:
     double _duration = 0;
     bool _paused = false;
     bool _ended = false;
+    QString _audioOutput;
 };
 
 MpvEngine::~MpvEngine() {
@@ -236,6 +238,7 @@ bool MpvEngine::start(const Options& options) {
     mpv_observe_property(_mpv, PAUSE, "pause", MPV_FORMAT_FLAG);
     mpv_observe_property(_mpv, EOF_REACHED, "eof-reached", MPV_FORMAT_FLAG);
     mpv_observe_property(_mpv, TRACKS, "track-list/count", MPV_FORMAT_INT64);
+    mpv_observe_property(_mpv, AUDIO_OUTPUT, "current-ao", MPV_FORMAT_STRING);
 
     mpv_render_param parameters[] = {
         {MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_SW)},
@@ -422,10 +425,17 @@ void MpvEngine::handleEvent(const mpv_event& event) {
             _listener.mediaFailed("Nothing to play");
         return;
     }
-    case MPV_EVENT_PROPERTY_CHANGE:
-        if (_started)
-            handleProperty(*static_cast<const mpv_event_property*>(event.data));
+    case MPV_EVENT_PROPERTY_CHANGE: {
+        const auto& property = *static_cast<const mpv_event_property*>(event.data);
+        // The output is the core's, not the load's: it may stay open from one load to the next.
+        if (event.reply_userdata == AUDIO_OUTPUT) {
+            const bool given = property.format == MPV_FORMAT_STRING && property.data != nullptr;
+            _audioOutput = given ? QString::fromUtf8(*static_cast<const char* const*>(property.data)) : QString();
+        } else if (_started) {
+            handleProperty(property);
+        }
         return;
+    }
     case MPV_EVENT_LOG_MESSAGE: {
         const auto& message = *static_cast<const mpv_event_log_message*>(event.data);
         _listener.traceMessage(QString("mpv %1: %2").arg(message.prefix, QString(message.text).trimmed()));
