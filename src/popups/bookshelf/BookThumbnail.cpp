@@ -16,6 +16,7 @@ constexpr qreal SCALE = TaveloTheme::scale;
 /// The cover rises this far above the board.
 constexpr qreal BOARD_TOP = 96 * SCALE;
 constexpr int TITLE_LENGTH = 30;
+constexpr QSizeF COVER_SIZE = QSizeF(298, 400) * SCALE;
 
 } // namespace
 
@@ -23,7 +24,8 @@ BookThumbnail::BookThumbnail(Book book) : _book(std::move(book)) {
     add<Image>(TaveloTheme::texture("book_bg"))->setY(BOARD_TOP);
 
     _cover = add<ImageLoader>(StyleName(), Anchors{.top = 0, .left = 30 * SCALE});
-    _cover->setSize(298 * SCALE, 400 * SCALE);
+    _cover->setSize(COVER_SIZE.width(), COVER_SIZE.height());
+    _cover->setLargestBox(COVER_SIZE);
     _cover->addEventListener(TouchEvent::TOUCH, this, &BookThumbnail::onCoverTouch);
 
     _whiteCover = add<Image>(TaveloTheme::texture("book_white_cover"));
@@ -99,7 +101,7 @@ void BookThumbnail::loadCover() {
     if (!picture)
         return;
     const QString name = storedCoverName();
-    Global::assetManager->enqueueBytes(name, *picture);
+    Global::assetManager->enqueueBytes(name, *picture, ImageLoader::largestPixels(COVER_SIZE));
     Global::assetManager->loadQueue(this, [this, name](double ratio) {
         if (ratio < 1)
             return;
