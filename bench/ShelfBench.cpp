@@ -159,8 +159,9 @@ private:
         restart();
         resizeWindow({1920, 1080});
 
-        const double before = residentMegabytes();
-        double peak = before;
+        // The peak, since the list's arrival and the making of its tiles take memory that is given back soon after.
+        const test::PeakResidentGrowth growth;
+        ASSERT_TRUE(growth.isMeasured()) << "the peak of resident memory cannot be reset";
         double toCoversInView = 0;
         double worst = 0;
         for ([[maybe_unused]] auto iteration : state) {
@@ -180,7 +181,6 @@ private:
             ASSERT_TRUE(find<BookInformationPopup>()) << "the shelf took no tap";
             waitFor([] { return coversInView() == tilesInView(); });
             toCoversInView = std::max(toCoversInView, secondsSince(sent));
-            peak = std::max(peak, residentMegabytes());
             pressButton(TaveloTheme::BOOKSHELF_BUTTON_CLOSE);
         }
 
@@ -195,7 +195,6 @@ private:
             ASSERT_TRUE(shelf().isScrolling()) << "the shelf does not turn";
             do {
                 longestFrame = std::max(longestFrame, timeOf(nextFrame));
-                peak = std::max(peak, residentMegabytes());
             } while (shelf().isScrolling());
             // The user looks at the page, while the covers of the next come.
             waitFor([] { return coversInView() == tilesInView(); });
@@ -204,7 +203,7 @@ private:
         state.counters["budget_ms"] = 1000;
         state.counters["worst_ms"] = worst * 1000;
         state.counters["to_covers_in_view_ms"] = toCoversInView * 1000;
-        state.counters["growth_MB"] = peak - before;
+        state.counters["growth_MB"] = growth.megabytes();
         state.counters["growth_budget_MB"] = 200;
         state.counters["longest_frame_ms"] = longestFrame * 1000;
         state.counters["frame_budget_ms"] = FRAME_BUDGET_MS;

@@ -32,22 +32,13 @@ BookThumbnail::BookThumbnail(Book book) : _book(std::move(book)) {
     _whiteCover->setY(BOARD_TOP);
     _whiteCover->setTouchable(false);
 
-    _updateNote = add<Label>(TaveloTheme::NET_CONNECTION_THUMBNAIL_UPDATE_LABEL,
-                             Anchors{.top = BOARD_TOP + 226 * SCALE, .left = 90 * SCALE, .bottom = 0});
-    _updateNote->setWidth(140 * SCALE);
-    _updateNote->setWordWrap(true);
-    _updateNote->setText(Localization::getWord("connection_thumbnail_update_possible"));
-    _updateNote->hide();
-
-    _updateButton = addStateButton("book_update_icon", TaveloEvent::NET_UPDATE_BOOK);
     _downloadButton = addStateButton("book_download_icon", TaveloEvent::NET_DOWNLOAD_BOOK);
-    _deleteButton = addStateButton("book_delete_icon", TaveloEvent::NET_DELETE_BOOK);
 
-    auto* title = add<Label>(TaveloTheme::NET_CONNECTION_THUMBNAIL_TITLE_LABEL, Anchors{.left = 0, .bottom = 0});
-    title->setSize(360 * SCALE, 50 * SCALE);
-    title->setPadding({12 * SCALE, 0, 12 * SCALE, 0});
-    title->setFitting(Label::Fitting::Shrink);
-    title->setText(Global::cropText(_book.title, TITLE_LENGTH));
+    _title = add<Label>(TaveloTheme::NET_CONNECTION_THUMBNAIL_TITLE_LABEL, Anchors{.left = 0, .bottom = 0});
+    _title->setSize(360 * SCALE, 50 * SCALE);
+    _title->setPadding({12 * SCALE, 0, 12 * SCALE, 0});
+    _title->setFitting(Label::Fitting::Shrink);
+    _title->setText(Global::cropText(_book.title, TITLE_LENGTH));
 
     updateWhiteCover();
 }
@@ -60,13 +51,32 @@ void BookThumbnail::setDownloaded(bool downloaded) {
 }
 
 void BookThumbnail::setAllowUpdate(bool allow) {
-    _updateButton->setVisible(allow);
-    _updateNote->setVisible(allow);
+    // Few books have an update, and a shelf at the list's limit would spend much of its memory on hidden parts.
+    if (allow && !_updateButton) {
+        _updateNote = add<Label>(TaveloTheme::NET_CONNECTION_THUMBNAIL_UPDATE_LABEL,
+                                 Anchors{.top = BOARD_TOP + 226 * SCALE, .left = 90 * SCALE, .bottom = 0});
+        _updateNote->setWidth(140 * SCALE);
+        _updateNote->setWordWrap(true);
+        _updateNote->setText(Localization::getWord("connection_thumbnail_update_possible"));
+        _updateNote->stackBefore(_downloadButton);
+        _updateButton = addStateButton("book_update_icon", TaveloEvent::NET_UPDATE_BOOK);
+        _updateButton->stackBefore(_downloadButton);
+    }
+    if (_updateButton) {
+        _updateButton->setVisible(allow);
+        _updateNote->setVisible(allow);
+    }
     updateWhiteCover();
 }
 
 void BookThumbnail::setAllowDelete(bool allow) {
-    _deleteButton->setVisible(allow);
+    // Only the delete mode shows it.
+    if (allow && !_deleteButton) {
+        _deleteButton = addStateButton("book_delete_icon", TaveloEvent::NET_DELETE_BOOK);
+        _deleteButton->stackBefore(_title);
+    }
+    if (_deleteButton)
+        _deleteButton->setVisible(allow);
     updateWhiteCover();
 }
 
@@ -120,8 +130,9 @@ void BookThumbnail::onCoverTouch(const TouchEvent& event) {
 }
 
 void BookThumbnail::updateWhiteCover() {
-    _whiteCover->setVisible(std::ranges::any_of(std::array{_updateButton, _downloadButton, _deleteButton},
-                                                [this](const Button* button) { return button->isVisibleTo(this); }));
+    _whiteCover->setVisible(
+        std::ranges::any_of(std::array{_updateButton, _downloadButton, _deleteButton},
+                            [this](const Button* button) { return button && button->isVisibleTo(this); }));
 }
 
 } // namespace tavelo

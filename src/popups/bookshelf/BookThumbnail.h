@@ -50,10 +50,12 @@ private:
 
     ImageLoader* _cover;
     DisplayObject* _whiteCover;
-    Label* _updateNote;
-    Button* _updateButton;
+    Label* _title;
     Button* _downloadButton;
-    Button* _deleteButton;
+    /// Made when they are first shown.
+    Label* _updateNote = nullptr;
+    Button* _updateButton = nullptr;
+    Button* _deleteButton = nullptr;
 };
 
 } // namespace tavelo
