@@ -2,6 +2,7 @@
 
 #include "events/TaveloEvent.h"
 #include "filesystem/BookPackage.h"
+#include "platform/display/PaintCache.h"
 #include "platform/kit/ImageLoader.h"
 #include "platform/kit/Label.h"
 #include "platform/kit/Scroller.h"
@@ -21,6 +22,9 @@ constexpr QSizeF COVER_SIZE = QSizeF(298, 400) * SCALE;
 } // namespace
 
 BookThumbnail::BookThumbnail(Book book) : _book(std::move(book)) {
+    // A turn of the shelf moves two pages of tiles in every frame, more than painting each of their parts allows.
+    _paintCache = new PaintCache(this);
+    setGraphicsEffect(_paintCache);
     add<Image>(TaveloTheme::texture("book_bg"))->setY(BOARD_TOP);
 
     _cover = add<ImageLoader>(StyleName(), Anchors{.top = 0, .left = 30 * SCALE});
@@ -87,6 +91,7 @@ void BookThumbnail::setCoverWanted(bool wanted) {
         return loadCover();
     // Also ends a fetch that is under way.
     _cover->setSource(Texture());
+    _paintCache->drop();
     if (BookPackage::isStoredCover(_book.small_photo_url))
         Global::assetManager->removeTexture(storedCoverName());
 }

@@ -14,6 +14,7 @@ namespace tavelo {
 class Button;
 class ImageLoader;
 class Label;
+class PaintCache;
 class Scroller;
 
 class BookThumbnail : public LayoutGroup {
@@ -48,6 +49,7 @@ private:
     bool _isCoverWanted = false;
     Scroller* _scrollContainer = nullptr;
 
+    PaintCache* _paintCache;
     ImageLoader* _cover;
     DisplayObject* _whiteCover;
     Label* _title;
