@@ -11,15 +11,19 @@ void PaintCache::draw(QPainter* painter) {
         drawSource(painter);
         return;
     }
-    // Qt's own cache of the picture shares a small budget with everything else, and a shelf of tiles outgrows it.
-    if (_picture.isNull())
-        _picture = sourcePixmap(Qt::LogicalCoordinates, &_offset, QGraphicsEffect::NoPad);
+    prepare();
     // Copied onto whole pixels, never filtered.
     const QPoint corner = toDevice.map(QPointF(_offset)).toPoint();
     const QTransform world = painter->worldTransform();
     painter->setWorldTransform(toDevice.inverted() * world);
     painter->drawPixmap(corner, _picture);
     painter->setWorldTransform(world);
+}
+
+void PaintCache::prepare() {
+    // Qt's own cache of the picture shares a small budget with everything else, and a shelf of tiles outgrows it.
+    if (_picture.isNull())
+        _picture = sourcePixmap(Qt::LogicalCoordinates, &_offset, QGraphicsEffect::NoPad);
 }
 
 void PaintCache::sourceChanged(ChangeFlags flags) {

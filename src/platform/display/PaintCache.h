@@ -13,6 +13,9 @@ class PaintCache : public QGraphicsEffect {
 public:
     using QGraphicsEffect::QGraphicsEffect;
 
+    /// Paints the picture ahead, for an item that may soon move into view.
+    void prepare();
+    bool isPrepared() const { return !_picture.isNull(); }
     /// Lets the picture go, for an item that is not going to be shown for a while.
     void drop() { _picture = {}; }
 

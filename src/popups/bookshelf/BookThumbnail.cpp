@@ -31,6 +31,8 @@ BookThumbnail::BookThumbnail(Book book) : _book(std::move(book)) {
     _cover->setSize(COVER_SIZE.width(), COVER_SIZE.height());
     _cover->setLargestBox(COVER_SIZE);
     _cover->addEventListener(TouchEvent::TOUCH, this, &BookThumbnail::onCoverTouch);
+    // The picture of a tile beside the view is painted again at rest, so that a turn need not.
+    _cover->addEventListener(Event::COMPLETE, this, [this] { dispatchEvent(Event(COVER_SHOWN, Bubbles::Yes)); });
 
     _whiteCover = add<Image>(TaveloTheme::texture("book_white_cover"));
     _whiteCover->setY(BOARD_TOP);
@@ -96,6 +98,13 @@ void BookThumbnail::setCoverWanted(bool wanted) {
         Global::assetManager->removeTexture(storedCoverName());
 }
 
+bool BookThumbnail::preparePicture() {
+    if (_paintCache->isPrepared())
+        return false;
+    _paintCache->prepare();
+    return true;
+}
+
 bool BookThumbnail::hasCover() const {
     return bool(_cover->source());
 }
@@ -120,10 +129,12 @@ void BookThumbnail::loadCover() {
     Global::assetManager->loadQueue(this, [this, name](double ratio) {
         if (ratio < 1)
             return;
-        if (_isCoverWanted)
+        if (_isCoverWanted) {
             _cover->setSource(Global::assetManager->getTexture(name));
-        else
+            dispatchEvent(Event(COVER_SHOWN, Bubbles::Yes));
+        } else {
             Global::assetManager->removeTexture(name);
+        }
     });
 }
 

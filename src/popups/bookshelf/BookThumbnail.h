@@ -21,6 +21,9 @@ class BookThumbnail : public LayoutGroup {
     Q_OBJECT
 
 public:
+    /// Raised, bubbling, when the cover has come and is shown.
+    static constexpr EventType COVER_SHOWN = "coverShown";
+
     explicit BookThumbnail(Book book);
 
     const Book& data() const { return _book; }
@@ -34,6 +37,8 @@ public:
     void setScrollContainer(Scroller* container) { _scrollContainer = container; }
 
     void setCoverWanted(bool wanted);
+    /// Paints the picture that the tile is shown from while it moves, unless it has one. It gives whether it had to.
+    bool preparePicture();
     /// Whether the cover has come, and is held.
     bool hasCover() const;
 
