@@ -27,6 +27,8 @@ private:
     QPixmap _picture;
     /// Of the picture's corner, in the item's coordinates.
     QPoint _offset;
+    /// Device pixels to a unit of the item's coordinates in the picture.
+    qreal _scale = 1;
 };
 
 } // namespace tavelo
