@@ -4,6 +4,7 @@
 #include "Reader.h"
 #include "events/TaveloEvent.h"
 #include "net/TaveloConnection.h"
+#include "platform/kit/ImageLoader.h"
 #include "popups/bookshelf/BookshelfLoadingPopup.h"
 #include "popups/bookshelf/BookshelfScrollContainer.h"
 #include "popups/connection/BookDownloadUpdateProgressPopup.h"
@@ -33,63 +34,39 @@ struct Shelf : Reader {
         });
     }
 
-    /// An account with 2,000 books, each with a cover of its own address. The time runs from the moment that the list
-    /// leaves the service to the first tap that the shelf takes; the growth of memory and the longest frame of a page
-    /// turn are those of paging through 40 pages after that.
-    void ShelfOf2000Books(benchmark::State& state) {
-        constexpr int BOOKS = 2000;
-        constexpr int TURNS = 40;
+    void ShelfOf2000Books(benchmark::State& state) { shelfOf(state, 2000); }
+    /// As many as a list may hold.
+    void ShelfOf5000Books(benchmark::State& state) { shelfOf(state, int(settings().maxListedBooks)); }
+
+    /// Each cover is a picture of 5600 x 5600 pixels that comes in about 100 kB, well inside every limit of a picture.
+    void ShelfOf12LargeCovers(benchmark::State& state) {
+        constexpr int BOOKS = 12;
         proxy.answer("index", bookList(BOOKS));
-        proxy.answer("covers", coverPicture());
+        proxy.answer("covers", largeCoverPicture());
         restart();
         resizeWindow({1920, 1080});
 
-        const double before = residentMegabytes();
-        double peak = before;
-        double toCoversInView = 0;
-        double worst = 0;
+        const test::PeakResidentGrowth growth;
+        ASSERT_TRUE(growth.isMeasured()) << "the peak of resident memory cannot be reset";
         for ([[maybe_unused]] auto iteration : state) {
             if (!find<LoginPopup>())
                 logOut();
-            const qsizetype listsSent = proxy.requests("index").size();
-            submit("pupil", test::Publisher::passwordOf("pupil"));
-            // The proxy answers the list in the turn in which the request arrives.
-            waitFor([&] { return proxy.requests("index").size() > listsSent; });
-            const auto sent = std::chrono::steady_clock::now();
-            const double toTap = timeOf([&] {
-                waitFor([] { return tile("1") && !find<BookshelfLoadingPopup>(); });
-                tapCover("1");
-            });
-            state.SetIterationTime(toTap);
-            worst = std::max(worst, toTap);
-            ASSERT_TRUE(find<BookInformationPopup>()) << "the shelf took no tap";
-            waitFor([] { return coversInView() == tilesInView(); });
-            toCoversInView = std::max(toCoversInView, secondsSince(sent));
-            peak = std::max(peak, residentMegabytes());
-            pressButton(TaveloTheme::BOOKSHELF_BUTTON_CLOSE);
+            state.SetIterationTime(timeOf([&] {
+                signIn();
+                waitFor([] { return coversInView() == BOOKS; });
+            }));
+            ASSERT_EQ(tilesInView(), BOOKS) << "not every tile is in view";
+            for (const BookThumbnail* tile : inView()) {
+                // Its dark half above its light half, in grey since the book is not downloaded.
+                const QRectF cover = boxOf(tile->findChild<ImageLoader*>());
+                const QColor above = colourAt(cover.center() - QPointF(0, cover.height() / 4));
+                const QColor below = colourAt(cover.center() + QPointF(0, cover.height() / 4));
+                ASSERT_EQ(above.saturation() + below.saturation(), 0) << "a cover is not shown in grey";
+                ASSERT_LT(above.value() + DARKER, below.value()) << "a cover is not shown";
+            }
         }
-
-        double longestFrame = 0;
-        for (int turn = 0; turn < TURNS; ++turn) {
-            SCOPED_TRACE(QString("turn %1").arg(turn + 1).toStdString());
-            auto* rightArrow = qobject_cast<Button*>(stage().objectAt(RIGHT_ARROW));
-            ASSERT_TRUE(rightArrow) << "there is no arrow to the next page";
-            tap(rightArrow);
-            do {
-                longestFrame = std::max(longestFrame, timeOf(nextFrame));
-                peak = std::max(peak, residentMegabytes());
-            } while (shelf().isScrolling());
-            // The user looks at the page, while the covers of the next come.
-            waitFor([] { return coversInView() == tilesInView(); });
-        }
-        ASSERT_EQ(shelf().pageIndex(), TURNS) << "the shelf did not turn its pages";
-        state.counters["budget_ms"] = 1000;
-        state.counters["worst_ms"] = worst * 1000;
-        state.counters["to_covers_in_view_ms"] = toCoversInView * 1000;
-        state.counters["growth_MB"] = peak - before;
-        state.counters["growth_budget_MB"] = 200;
-        state.counters["longest_frame_ms"] = longestFrame * 1000;
-        state.counters["frame_budget_ms"] = FRAME_BUDGET_MS;
+        state.counters["growth_MB"] = growth.megabytes();
+        state.counters["budget_MB"] = MEMORY_BUDGET_MB;
     }
 
     /// The service runs in a process of its own here, so that neither its work nor its memory counts.
@@ -153,7 +130,66 @@ struct Shelf : Reader {
     }
 
 private:
+    void shelfOf(benchmark::State& state, int books) {
+        constexpr int TURNS = 40;
+        proxy.answer("index", bookList(books));
+        proxy.answer("covers", coverPicture());
+        restart();
+        resizeWindow({1920, 1080});
+
+        // The peak, since the list's arrival and the making of its tiles take memory that is given back soon after.
+        const test::PeakResidentGrowth growth;
+        ASSERT_TRUE(growth.isMeasured()) << "the peak of resident memory cannot be reset";
+        double toCoversInView = 0;
+        double worst = 0;
+        for ([[maybe_unused]] auto iteration : state) {
+            if (!find<LoginPopup>())
+                logOut();
+            const qsizetype listsSent = proxy.requests("index").size();
+            submit("pupil", test::Publisher::passwordOf("pupil"));
+            // The proxy answers the list in the turn in which the request arrives.
+            waitFor([&] { return proxy.requests("index").size() > listsSent; });
+            const auto sent = std::chrono::steady_clock::now();
+            const double toTap = timeOf([&] {
+                waitFor([] { return tile("1") && !find<BookshelfLoadingPopup>(); });
+                tapCover("1");
+            });
+            state.SetIterationTime(toTap);
+            worst = std::max(worst, toTap);
+            ASSERT_TRUE(find<BookInformationPopup>()) << "the shelf took no tap";
+            waitFor([] { return coversInView() == tilesInView(); });
+            toCoversInView = std::max(toCoversInView, secondsSince(sent));
+            pressButton(TaveloTheme::BOOKSHELF_BUTTON_CLOSE);
+        }
+
+        double longestFrame = 0;
+        for (int turn = 0; turn < TURNS; ++turn) {
+            SCOPED_TRACE(QString("turn %1").arg(turn + 1).toStdString());
+            auto* rightArrow = qobject_cast<Button*>(stage().objectAt(RIGHT_ARROW));
+            ASSERT_TRUE(rightArrow) << "there is no arrow to the next page";
+            press(centerOf(rightArrow));
+            // The turn begins with the release, and so does its first frame.
+            longestFrame = std::max(longestFrame, timeOf([&] { release(centerOf(rightArrow)); }));
+            ASSERT_TRUE(shelf().isScrolling()) << "the shelf does not turn";
+            do {
+                longestFrame = std::max(longestFrame, timeOf(nextFrame));
+            } while (shelf().isScrolling());
+            // The user looks at the page, while the covers of the next come.
+            waitFor([] { return coversInView() == tilesInView(); });
+        }
+        ASSERT_EQ(shelf().pageIndex(), TURNS) << "the shelf did not turn its pages";
+        state.counters["budget_ms"] = 1000;
+        state.counters["worst_ms"] = worst * 1000;
+        state.counters["to_covers_in_view_ms"] = toCoversInView * 1000;
+        state.counters["growth_MB"] = growth.megabytes();
+        state.counters["growth_budget_MB"] = 200;
+        state.counters["longest_frame_ms"] = longestFrame * 1000;
+        state.counters["frame_budget_ms"] = FRAME_BUDGET_MS;
+    }
+
     static constexpr double MEMORY_BUDGET_MB = 64;
+    /// The dark half of a cover is at least this much darker on the screen.
+    static constexpr int DARKER = 50;
     static constexpr std::chrono::minutes TRANSFER_LIMIT{2};
     /// At 1920 x 1080.
     static constexpr QPointF RIGHT_ARROW{1870, 494};
@@ -173,6 +209,23 @@ private:
                                      {"total_size", "48MB"}});
         }
         return QJsonDocument(books).toJson(QJsonDocument::Compact);
+    }
+
+    /// Of 5600 x 5600 pixels, dark above and light below, in about 100 kB.
+    static QByteArray largeCoverPicture() {
+        QImage picture(5600, 5600, QImage::Format_RGB32);
+        picture.fill(QColor(230, 150, 40));
+        QPainter painter(&picture);
+        painter.fillRect(0, 0, 5600, 2800, QColor(20, 40, 90));
+        painter.setPen(Qt::white);
+        for (int line = 0; line < 40; ++line)
+            painter.drawLine(0, line * 140, 5600, line * 140);
+        painter.end();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        return bytes;
     }
 
     /// The size of the tile's cover, with enough detail to weigh what a real one weighs.
@@ -314,6 +367,8 @@ private:
 
 READER_BENCHMARK(Shelf, StartToSignInForm, 10);
 READER_BENCHMARK(Shelf, ShelfOf2000Books, 3);
+READER_BENCHMARK(Shelf, ShelfOf5000Books, 1);
+READER_BENCHMARK(Shelf, ShelfOf12LargeCovers, 3);
 READER_BENCHMARK(Shelf, Download2000FilesOf500MB, 1);
 READER_BENCHMARK(Shelf, DownloadOf1GBFile, 1);
 READER_BENCHMARK(Shelf, UploadOf300MBDocument, 1);

@@ -1,6 +1,7 @@
 #include "filesystem/BookPackage.h"
 #include "filesystem/Encrypt.h"
 #include "platform/display/AssetManager.h"
+#include "platform/kit/ImageLoader.h"
 #include "popups/bookshelf/BookshelfScrollContainer.h"
 #include "popups/connection/BookDownloadUpdateProgressPopup.h"
 #include "popups/connection/BookInformationPopup.h"
@@ -10,11 +11,13 @@
 #include "theme/TaveloTheme.h"
 #include "utils/Localization.h"
 
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtEndian>
@@ -553,6 +556,50 @@ TEST_F(Shelf, ACoverThatIsNotAPictureIsNeverDecodedAndLeavesATileThatWorks) {
     EXPECT_FALSE(tile("2")->hasCover());
     tapCover("2");
     EXPECT_TRUE(find<BookInformationPopup>());
+}
+
+TEST_F(Shelf, ACoverIsDecodedAtTheSizeOfItsPlaceOnlineAndOffline) {
+    // Each far larger than its place, with the proportions of neither.
+    publisher.publish("8");
+    for (const auto& [book, format] : {std::pair("7", "PNG"), {"8", "JPEG"}}) {
+        QImage picture(3000, 5000, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, format);
+        writeFile(path(QString("publisher/library/books/%1/cover.jpg").arg(book)), bytes);
+    }
+    const auto expectDecodedForItsPlace = [](const ImageLoader* cover) {
+        ASSERT_TRUE(cover);
+        waitFor([&] { return bool(cover->source()); });
+        const QSizeF place = cover->size() * qGuiApp->devicePixelRatio();
+        const QSize decoded = cover->source().image().size();
+        EXPECT_LE(decoded.width(), std::ceil(place.width()));
+        EXPECT_LE(decoded.height(), std::ceil(place.height()));
+        // Nor blurred: it fills its place in one direction.
+        EXPECT_GE(decoded.height(), std::floor(place.height()));
+    };
+    const auto expectTilesDecodedForTheirPlaces = [&] {
+        for (const char* book : {"7", "8"}) {
+            SCOPED_TRACE(book);
+            ASSERT_TRUE(tile(book));
+            expectDecodedForItsPlace(tile(book)->findChild<ImageLoader*>());
+        }
+    };
+
+    signIn();
+    expectTilesDecodedForTheirPlaces();
+    tapCover("7");
+    expectDecodedForItsPlace(find<BookInformationPopup>()->findChild<ImageLoader*>());
+    pressButton(TaveloTheme::BOOKSHELF_BUTTON_CLOSE);
+    transfer("7");
+    transfer("8");
+
+    publisher.service.close();
+    restart();
+    signIn();
+    expectTilesDecodedForTheirPlaces();
 }
 
 TEST_F(Shelf, ManyBooksStandOnPages) {

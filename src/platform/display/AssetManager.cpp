@@ -51,7 +51,15 @@ bool reachesItsEnd(const QByteArray& jpeg) {
 
 } // namespace
 
-Result<QImage> decodeImage(const QByteArray& bytes, QImage spare) {
+namespace {
+
+struct Decoded {
+    QImage image;
+    /// As it is shown, turned as its metadata asks.
+    QSize fullSize;
+};
+
+Result<Decoded> decode(const QByteArray& bytes, QImage spare, QSize largest) {
     // Qt's readers write to the log about whatever they cannot read, such as the page that a server sends in place
     // of a picture, so only what begins as a JPEG or PNG picture reaches them.
     const bool isJpeg = bytes.startsWith(JPEG_SIGNATURE);
@@ -69,9 +77,30 @@ Result<QImage> decodeImage(const QByteArray& bytes, QImage spare) {
     const QSize size = reader.size();
     if (qint64(size.width()) * size.height() > MAX_IMAGE_PIXELS)
         return Error{QString("a picture of %1 x %2 pixels is too large").arg(size.width()).arg(size.height())};
+    // The reader scales the picture as it is stored, before it turns it.
+    const bool isTurned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize box = isTurned ? largest.transposed() : largest;
+    // Both readers scale while they decode, a line at a time, so the full picture is never in memory.
+    if (largest.isValid() && !size.isEmpty() && (size.width() > box.width() || size.height() > box.height()))
+        reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio).expandedTo({1, 1}));
     if (!reader.read(&spare))
         return Error{reader.errorString()};
-    return spare;
+    return Decoded{std::move(spare), isTurned ? size.transposed() : size};
+}
+
+} // namespace
+
+Result<QImage> decodeImage(const QByteArray& bytes, QImage spare) {
+    Result<Decoded> decoded = decode(bytes, std::move(spare), {});
+    return decoded ? std::move(decoded->image) : Result<QImage>(decoded.error());
+}
+
+Result<Texture> decodeTexture(const QByteArray& bytes, QSize largest, Texture::Colors colors) {
+    Result<Decoded> decoded = decode(bytes, {}, largest);
+    if (!decoded)
+        return decoded.error();
+    const qreal density = decoded->fullSize.width() > 0 ? qreal(decoded->image.width()) / decoded->fullSize.width() : 1;
+    return Texture(std::move(decoded->image), density, colors);
 }
 
 Result<QImage> readImage(const QString& path, QImage spare) {
@@ -97,8 +126,10 @@ void AssetManager::enqueueForScreen(const QString& path, ScreenSize screenSize, 
     *source.spare = std::move(spare);
 }
 
-void AssetManager::enqueueBytes(const QString& name, const QByteArray& bytes) {
-    queued(name).imageBytes = bytes;
+void AssetManager::enqueueBytes(const QString& name, const QByteArray& bytes, QSize largest) {
+    Source& source = queued(name);
+    source.imageBytes = bytes;
+    source.largest = largest;
 }
 
 void AssetManager::loadQueue(QObject* owner, Progress progress) {
@@ -139,11 +170,18 @@ AssetManager::Asset AssetManager::load(const Source& source) {
         return Asset{source.name};
     };
 
-    Result<QImage> image = source.imagePath.isEmpty() ? decodeImage(source.imageBytes)
-                                                      : readImage(source.imagePath, std::move(*source.spare));
-    if (!image)
-        return failure(image.error());
-    const Texture texture(std::move(*image), 1, source.colors);
+    Texture texture;
+    if (source.imagePath.isEmpty()) {
+        Result<Texture> decoded = decodeTexture(source.imageBytes, source.largest, source.colors);
+        if (!decoded)
+            return failure(decoded.error());
+        texture = *decoded;
+    } else {
+        Result<QImage> image = readImage(source.imagePath, std::move(*source.spare));
+        if (!image)
+            return failure(image.error());
+        texture = Texture(std::move(*image), 1, source.colors);
+    }
     if (source.screenSize)
         texture.prepare(source.screenSize(texture.size()));
     if (source.descriptorPath.isEmpty())

@@ -24,8 +24,8 @@ public:
     /// Queues a large image, and has the worker scale it too, so that its first frame does not have to. It is
     /// decoded into the memory of `spare` if that has the same size: fresh memory costs more time than the decoding.
     void enqueueForScreen(const QString& path, ScreenSize screenSize, QImage spare);
-    /// Queues a JPEG or PNG picture that is already in memory.
-    void enqueueBytes(const QString& name, const QByteArray& bytes);
+    /// Queues a JPEG or PNG picture that is already in memory, decoded at no more than `largest` device pixels.
+    void enqueueBytes(const QString& name, const QByteArray& bytes, QSize largest = {});
 
     /// Loads what has been queued since the last call; several queues may load at once. The assets enter the cache
     /// together, just before the ratio 1. A file that fails is traced, and leaves its name without an asset. If `owner`
@@ -45,6 +45,7 @@ private:
         QString name;
         QString imagePath{};
         QByteArray imageBytes{};
+        QSize largest{};
         QString descriptorPath{};
         Texture::Colors colors = Texture::Colors::Full;
         ScreenSize screenSize{};
@@ -74,6 +75,10 @@ constexpr qint64 MAX_IMAGE_BYTES = 64 << 20;
 /// is cut short before it is decoded, rather than shown with its missing part in grey, and anything else without a word
 /// to the log.
 Result<QImage> decodeImage(const QByteArray& bytes, QImage spare = {});
+/// Decodes a picture that is shown on at most `largest` device pixels at no more than that, in its own proportions: a
+/// picture from outside may be far larger than the place that it is shown in. The texture keeps the size of the whole
+/// picture, so that what is laid out by it stands where it would.
+Result<Texture> decodeTexture(const QByteArray& bytes, QSize largest, Texture::Colors colors = Texture::Colors::Full);
 /// Reads a picture file and decodes it. One of more than `MAX_IMAGE_BYTES` is refused without being read.
 Result<QImage> readImage(const QString& path, QImage spare = {});
 

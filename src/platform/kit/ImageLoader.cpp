@@ -3,6 +3,11 @@
 #include "platform/display/AssetManager.h"
 #include "platform/system/Background.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
+
 namespace tavelo {
 
 ImageLoader::ImageLoader(StyleName styleName, Anchors anchors) : Control(styleName, std::move(anchors)) {
@@ -18,12 +23,12 @@ void ImageLoader::setSource(Texture source) {
 void ImageLoader::setSource(const QUrl& address) {
     setSource(Texture());
     _fetch = std::make_unique<HttpRequest>();
-    _fetch->get(address, [this](const HttpReply& reply) {
+    _fetch->get(address, [this, largest = largestPixels()](const HttpReply& reply) {
         if (reply.failure)
             return;
-        const auto decode = [bytes = reply.body] {
-            Result<QImage> image = decodeImage(bytes);
-            return image ? Texture(std::move(*image)) : Texture();
+        const auto decode = [bytes = reply.body, largest] {
+            Result<Texture> picture = decodeTexture(bytes, largest);
+            return picture ? *picture : Texture();
         };
         runInBackground(_fetch.get(), decode, [this](const Texture& picture) {
             setSource(picture);
@@ -31,6 +36,19 @@ void ImageLoader::setSource(const QUrl& address) {
                 dispatchEvent(Event(Event::COMPLETE));
         });
     });
+}
+
+QSize ImageLoader::largestPixels(QSizeF box) {
+    // The densest screen, so that a picture is never blurred where the window goes.
+    const QSizeF pixels = box * qGuiApp->devicePixelRatio();
+    return {int(std::ceil(pixels.width())), int(std::ceil(pixels.height()))};
+}
+
+QSize ImageLoader::largestPixels() const {
+    if (!_largestBox.isEmpty())
+        return largestPixels(_largestBox);
+    const QScreen* screen = qGuiApp->primaryScreen();
+    return screen ? largestPixels(screen->size()) : QSize();
 }
 
 void ImageLoader::setAspectRatioMode(Qt::AspectRatioMode mode) {

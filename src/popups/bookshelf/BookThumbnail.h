@@ -14,12 +14,16 @@ namespace tavelo {
 class Button;
 class ImageLoader;
 class Label;
+class PaintCache;
 class Scroller;
 
 class BookThumbnail : public LayoutGroup {
     Q_OBJECT
 
 public:
+    /// Raised, bubbling, when the cover has come and is shown.
+    static constexpr EventType COVER_SHOWN = "coverShown";
+
     explicit BookThumbnail(Book book);
 
     const Book& data() const { return _book; }
@@ -33,6 +37,8 @@ public:
     void setScrollContainer(Scroller* container) { _scrollContainer = container; }
 
     void setCoverWanted(bool wanted);
+    /// Paints the picture that the tile is shown from while it moves, unless it has one. It gives whether it had to.
+    bool preparePicture();
     /// Whether the cover has come, and is held.
     bool hasCover() const;
 
@@ -48,12 +54,15 @@ private:
     bool _isCoverWanted = false;
     Scroller* _scrollContainer = nullptr;
 
+    PaintCache* _paintCache;
     ImageLoader* _cover;
     DisplayObject* _whiteCover;
-    Label* _updateNote;
-    Button* _updateButton;
+    Label* _title;
     Button* _downloadButton;
-    Button* _deleteButton;
+    /// Made when they are first shown.
+    Label* _updateNote = nullptr;
+    Button* _updateButton = nullptr;
+    Button* _deleteButton = nullptr;
 };
 
 } // namespace tavelo

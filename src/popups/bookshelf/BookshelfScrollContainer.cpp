@@ -13,6 +13,8 @@ constexpr double PAGE_SECONDS = 0.5;
 constexpr double COUNTING_DELAY_SECONDS = 0.1;
 /// How many pages on either side of the one in view are ready to be shown.
 constexpr int PAGES_AROUND = 1;
+/// Tile pictures painted in one go at rest, few enough that a tap in between is still answered at once.
+constexpr int PICTURES_AT_ONCE = 2;
 
 } // namespace
 
@@ -21,11 +23,19 @@ BookshelfScrollContainer::BookshelfScrollContainer(Anchors anchors) : ScrollCont
     setLayout(TileLayout{.gap = GAP});
     setDirections(Qt::Horizontal);
     setSnapToPages(true);
-    addEventListener(SCROLL_START, this, [this] { setTouchable(false); });
+    addEventListener(SCROLL_START, this, [this] {
+        setTouchable(false);
+        _preparing.stop();
+    });
     addEventListener(SCROLL_COMPLETE, this, [this] {
         updatePageCounter();
         setTouchable(true);
         showPagesNearView();
+    });
+    _preparing.callOnTimeout(this, &BookshelfScrollContainer::preparePictures);
+    addEventListener(BookThumbnail::COVER_SHOWN, this, [this] {
+        if (!isScrolling())
+            _preparing.start();
     });
 }
 
@@ -88,6 +98,16 @@ void BookshelfScrollContainer::showPagesNearView() {
         tile->setVisible(isNear);
         tile->setCoverWanted(isNear);
     }
+    _preparing.start();
+}
+
+void BookshelfScrollContainer::preparePictures() {
+    int prepared = 0;
+    for (BookThumbnail* tile : std::as_const(_tiles)) {
+        if (tile->isVisible() && tile->preparePicture() && ++prepared == PICTURES_AT_ONCE)
+            return;
+    }
+    _preparing.stop();
 }
 
 void BookshelfScrollContainer::report(int currentPage, int totalPages) {

@@ -3,11 +3,14 @@
 //
 // Only the tiles of the page in view and of its neighbours are shown and hold their covers, whatever the length of the
 // list: the neighbours are ready before a turn brings them into view, and the pages left behind are let go once the
-// shelf is at rest. The others cost neither memory for pictures nor time in a frame.
+// shelf is at rest. The others cost neither memory for pictures nor time in a frame. At rest, the tiles that are shown
+// get the pictures that a turn moves them by.
 #pragma once
 
 #include "net/Book.h"
 #include "platform/kit/ScrollContainer.h"
+
+#include <QTimer>
 
 namespace tavelo {
 
@@ -42,11 +45,13 @@ protected:
 private:
     void report(int currentPage, int totalPages);
     void showPagesNearView();
+    void preparePictures();
 
     QList<BookThumbnail*> _tiles;
     bool _deleteModeEnabled = false;
     QSizeF _countedSize;
     DelayedCall _pageCounting;
+    QTimer _preparing;
 };
 
 } // namespace tavelo

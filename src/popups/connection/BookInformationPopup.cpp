@@ -25,6 +25,7 @@ BookInformationPopup::BookInformationPopup() {
 
     _cover = add<ImageLoader>(StyleName(), Anchors{.right = nextTo(panel, -6 * SCALE), .centerY = 0});
     _cover->setSize(596 * SCALE, 800 * SCALE);
+    _cover->setLargestBox(_cover->size());
 
     add<Button>(TaveloTheme::BOOKSHELF_BUTTON_CLOSE, Anchors{.top = 0, .right = 0})
         ->addEventListener(Event::TRIGGERED, this, &BookInformationPopup::removeFromParentWithAnimation);

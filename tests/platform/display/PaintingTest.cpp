@@ -1,6 +1,7 @@
 // These also run at the pixel ratios 1.5 and 2.
 
 #include "platform/display/Image.h"
+#include "platform/display/PaintCache.h"
 #include "platform/display/RenderSurface.h"
 #include "platform/kit/Button.h"
 #include "platform/kit/ImageLoader.h"
@@ -134,6 +135,35 @@ TEST_F(Painting, AnImageLoaderFitsItsPictureAndCanGreyIt) {
     EXPECT_EQ(colourAt({100, 55}).saturation(), 0);
     loader->setColorFilter(ImageLoader::ColorFilter::None);
     EXPECT_EQ(colourAt({100, 55}), QColor(Qt::red));
+}
+
+TEST_F(Painting, APaintCacheShowsAMovingGroupSharpWithoutPaintingItsPartsAndFollowsTheirChanges) {
+    struct Counted : Image {
+        using Image::Image;
+        int paintings = 0;
+        void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override {
+            ++paintings;
+            Image::paint(painter, option, widget);
+        }
+    };
+    auto* group = stage().add<DisplayObject>();
+    group->setGraphicsEffect(new PaintCache(group));
+    auto* part = group->add<Counted>(Texture(stripes({100, 40}), ratio));
+    settle();
+    for (int step = 1; step <= 5; ++step) {
+        group->setPos(step * 10.4, step * 0.6);
+        settle();
+    }
+    EXPECT_EQ(part->paintings, 1);
+    EXPECT_EQ(greysAlong(20, 60, 150), std::pair(0, 255)) << "blurred";
+
+    part->setSkin(Texture::fromColor({100, 40}, Qt::red));
+    settle();
+    EXPECT_EQ(colourAt({100, 20}), QColor(Qt::red));
+    group->setPos(0, 0);
+    settle();
+    EXPECT_EQ(part->paintings, 2);
+    EXPECT_EQ(colourAt({50, 20}), QColor(Qt::red));
 }
 
 } // namespace
