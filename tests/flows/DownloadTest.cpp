@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 #include <QtEndian>
 
 #include <sys/socket.h>
@@ -408,15 +409,25 @@ TEST_F(Shelf, OneStorageFolderRunsOneCopyWhateverItsConfigFolders) {
 
 namespace {
 
-/// The abstract names that this process listens on, as the kernel lists them.
+/// The abstract names that this process listens on, as the kernel lists them: those of other processes, such as
+/// tests that run beside this one, are told apart by the socket's inode.
 QStringList abstractSocketsOfTavelo() {
+    QSet<QByteArray> own;
+    for (const QString& descriptor : QDir("/proc/self/fd").entryList(QDir::System)) {
+        char target[64] = {};
+        const QByteArray link = QFile::encodeName("/proc/self/fd/" + descriptor);
+        const QByteArray name(target, std::max<ssize_t>(0, ::readlink(link.constData(), target, sizeof target - 1)));
+        if (name.startsWith("socket:["))
+            own.insert(name.mid(8).chopped(1));
+    }
     QFile table("/proc/net/unix");
     table.open(QIODevice::ReadOnly);
     QStringList names;
     for (const QByteArray& line : table.readAll().split('\n')) {
-        const QByteArray name = line.split(' ').last();
-        if (name.startsWith("@tavelo-"))
-            names.append(QString::fromLatin1(name.mid(1)));
+        const QList<QByteArray> columns = line.simplified().split(' ');
+        // Num RefCount Protocol Flags Type St Inode Path
+        if (columns.size() == 8 && columns[7].startsWith("@tavelo-") && own.contains(columns[6]))
+            names.append(QString::fromLatin1(columns[7].mid(1)));
     }
     return names;
 }
