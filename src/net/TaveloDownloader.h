@@ -44,7 +44,8 @@ public:
     /// Ends a running download, whose folder goes with it, or a running update. No event follows.
     void cancelBook();
 
-    /// Stores the picture, scrambled, in the folder of book `id` beside the package that was fetched last.
+    /// Stores the picture, scrambled, in the folder of book `id` beside the package that was fetched last. It ends in
+    /// "netCoverDownloaded" or "netCoverFailed", and never in a failure of the connection.
     void downloadAndSaveBookCover(const QUrl& url, const QString& id);
 
     /// Fetches the files that a content reply lists into the open book's data folder, all of them or none, and with

@@ -1,4 +1,6 @@
 // A spinner and a line of text, shown while the list of books is on its way.
+//
+// It takes the touches that land on it: what it covers is not ready to be used.
 #pragma once
 
 #include "platform/kit/LayoutGroup.h"
@@ -10,6 +12,9 @@ class BookshelfLoadingPopup : public LayoutGroup {
 
 public:
     BookshelfLoadingPopup();
+
+protected:
+    bool catchesTouch(QPointF point) const override { return rect().contains(point); }
 };
 
 } // namespace tavelo

@@ -34,9 +34,6 @@ public:
 
     /// Closes the progress popup, and cancels the transfer if that is still running.
     void endTransfer();
-    /// Whether the failure that has just been heard is that of the cover of a book that is whole, which the failure
-    /// then does not concern. Asked once for each failure.
-    bool takeCoverFailure() { return std::exchange(_isFetchingCover, false); }
     /// Takes the marker of a package that cannot be read, and the user's mark of it, so that its next download
     /// fetches it whole instead of marking the same damaged files again.
     void forgetDamagedPackage(const QString& id);
@@ -63,7 +60,6 @@ private:
     TaveloConnection& _connection;
     std::optional<BooksFile> _booksFile;
     QString _idToDelete;
-    bool _isFetchingCover = false;
 
     BookInformationPopup* _informationPopup;
     BookDownloadUpdateProgressPopup* _progressPopup;
