@@ -12,6 +12,7 @@
 #include "popups/connection/NetworkErrorPopup.h"
 #include "support/ReadingTest.h"
 #include "theme/TaveloTheme.h"
+#include "view/Spinner.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -237,6 +238,54 @@ TEST_F(SignIn, EveryRequestOfTheChainShowsTheLoadingIndicatorWhileItRuns) {
     expectTheIndicatorUntilItIsAnswered("authenticate");
     waitFor([] { return find<InvalidLoginPopup>(); });
     EXPECT_FALSE(find<BookshelfLoadingPopup>());
+}
+
+TEST_F(SignIn, TheLoadingIndicatorStandsClearOfTheFormOnAPlateOfItsOwn) {
+    // Whether the frame a few pixels around the object shows one colour, and so nothing of what lies behind.
+    const auto standsAlone = [](const DisplayObject* object) {
+        const QImage screen = screenshot();
+        const QRect frame = QRectF(boxOf(object).topLeft() * screen.devicePixelRatio(),
+                                   boxOf(object).size() * screen.devicePixelRatio())
+                                .toAlignedRect()
+                                .adjusted(-4, -4, 4, 4);
+        const QRgb first = screen.pixel(frame.topLeft());
+        for (int x = frame.left(); x <= frame.right(); ++x) {
+            for (const int y : {frame.top(), frame.bottom()}) {
+                if (screen.pixel(x, y) != first)
+                    return false;
+            }
+        }
+        for (int y = frame.top(); y <= frame.bottom(); ++y) {
+            for (const int x : {frame.left(), frame.right()}) {
+                if (screen.pixel(x, y) != first)
+                    return false;
+            }
+        }
+        return true;
+    };
+
+    for (const QString theme : {"orange", "green"}) {
+        for (const QString language : {"al", "en"}) {
+            start(theme, language);
+            proxy.restore();
+            proxy.hold("authenticate");
+            proxy.hold("usertype");
+            submit("pupil", "pupil123");
+            for (const QString step : {"authenticate", "usertype"}) {
+                waitFor([this] { return proxy.isHolding(); });
+                advance(A_WHILE);
+                const auto* indicator = find<BookshelfLoadingPopup>();
+                ASSERT_TRUE(indicator) << qPrintable(step);
+                EXPECT_EQ(bool(find<LoginPopup>()), step == "authenticate");
+                for (const Label* line : findAll<Label>(indicator))
+                    EXPECT_TRUE(standsAlone(line)) << qPrintable(theme + ' ' + language + ' ' + step);
+                for (const Spinner* spinner : findAll<Spinner>(indicator))
+                    EXPECT_TRUE(standsAlone(spinner)) << qPrintable(theme + ' ' + language + ' ' + step);
+                proxy.release(step);
+            }
+            waitFor([] { return tile("7"); });
+        }
+    }
 }
 
 TEST_F(SignIn, AFailedStepShowsTheNetworkMessageAndLeavesAShelfThatWorks) {
