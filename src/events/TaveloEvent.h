@@ -113,6 +113,8 @@ public:
     static constexpr EventType NET_BOOK_COMPLETE = "netBookComplete";
     static constexpr EventType NET_BOOK_UPDATE_COMPLETE = "netBookUpdateComplete";
     static constexpr EventType NET_COVER_DOWNLOADED = "netCoverDownloaded";
+    /// A cover that did not come, which is no failure of the connection: the book is whole without it.
+    static constexpr EventType NET_COVER_FAILED = "netCoverFailed";
     static constexpr EventType NET_BOOK_PROGRESS = "netBookProgress";
     static constexpr EventType NET_BOOK_DELETED = "netBookDeleted";
     static constexpr EventType NET_BOOK_USER_TYPE_UPDATE = "netBookUserTypeUpdate";

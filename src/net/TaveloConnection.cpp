@@ -40,8 +40,9 @@ TaveloConnection::TaveloConnection(QString host, std::chrono::milliseconds check
     : HOST(std::move(host)), _checkSilence(checkSilence), _maxListedBooks(maxListedBooks) {
     for (const EventType type :
          {TaveloEvent::NET_BOOK_PROGRESS, TaveloEvent::NET_BOOK_COMPLETE, TaveloEvent::NET_BOOK_UPDATE_COMPLETE,
-          TaveloEvent::NET_COVER_DOWNLOADED, TaveloEvent::NET_GET_EXPLANATIONS_CONTENT_COMPLETE,
-          TaveloEvent::NET_IO_ERROR, TaveloEvent::NET_SECURITY_ERROR, TaveloEvent::NET_DISK_ERROR})
+          TaveloEvent::NET_COVER_DOWNLOADED, TaveloEvent::NET_COVER_FAILED,
+          TaveloEvent::NET_GET_EXPLANATIONS_CONTENT_COMPLETE, TaveloEvent::NET_IO_ERROR,
+          TaveloEvent::NET_SECURITY_ERROR, TaveloEvent::NET_DISK_ERROR})
         _downloader.addEventListener(type, this, &TaveloConnection::dispatchEvent);
 }
 

@@ -30,6 +30,8 @@ public:
     /// does.
     void login(const Credentials& credentials);
     void logout();
+    /// Ends the request that is running, if any: no event follows. Transfers go on.
+    void cancelRequest() { _request.abort(); }
 
     // These need a sign-in, and their result events carry a `ReplyPayload`.
     void requestUserType();

@@ -338,6 +338,11 @@ void TaveloDownloader::end(EventType outcome) {
         removeFolder(_transfer->waiting->path());
     else if (outcome != _transfer->completion && _transfer->ownsFolder)
         removeFolder(_transfer->destination);
+    // It comes after the book, while the user goes on: its failure must not pass for that of whatever runs meanwhile.
+    if (_transfer->kind == Kind::Cover && outcome != _transfer->completion) {
+        qCDebug(trace) << "A book's cover could not be fetched";
+        outcome = TaveloEvent::NET_COVER_FAILED;
+    }
     _transfer.reset();
     dispatchEvent(TaveloEvent(outcome));
 }

@@ -50,7 +50,8 @@ public:
     /// that came whole, but could not be marked complete.
     void removeBook(const QString& folder, const QString& id);
 
-    /// Stores the picture, scrambled, in the folder of book `id` beside the package that was fetched last.
+    /// Stores the picture, scrambled, in the folder of book `id` beside the package that was fetched last. It ends in
+    /// "netCoverDownloaded" or "netCoverFailed", and never in a failure of the connection.
     void downloadAndSaveBookCover(const QUrl& url, const QString& id);
 
     /// Fetches the files that a content reply lists into the open book's data folder, all of them or none, and with

@@ -5,6 +5,7 @@
 #include "popups/bookshelf/BookshelfScrollContainer.h"
 #include "popups/connection/BookDownloadUpdateProgressPopup.h"
 #include "popups/connection/BookInformationPopup.h"
+#include "popups/connection/BookshelfPopup.h"
 #include "popups/connection/NetworkErrorPopup.h"
 #include "support/ShelfTest.h"
 #include "support/TraceRecorder.h"
@@ -111,6 +112,8 @@ TEST_F(Shelf, ABookIsDownloadedFromItsDetailsWithItsProgressInView) {
     EXPECT_FALSE(hasGreyCover("7"));
     EXPECT_TRUE(booksFile().contains(R"(downloaded="true")"));
     EXPECT_EQ(readFile(inStorage("books/7/download.bom")), QByteArray::fromHex("0008") + "download");
+    // The cover comes after the progress has gone.
+    waitFor([&] { return QFile::exists(inStorage("books/7/cover.jpg")); });
     EXPECT_EQ(Encrypt::decodeByteArray(readFile(inStorage("books/7/cover.jpg"))),
               readFile(path("publisher/library/books/7/cover.jpg")));
 }
@@ -127,11 +130,12 @@ TEST_F(Shelf, ADownloadThatIsCancelledOrCutOffLeavesNoBook) {
     waitFor([this] { return packages().isEmpty(); });
     EXPECT_EQ(packages(), QStringList()) << "nothing of the book holds space";
 
+    // The book is whole before its cover comes, and its progress goes.
     stallAt("/covers/");
-    cancel("Yes, cancel");
+    waitForEndOfTransfer();
     restart();
     signIn();
-    EXPECT_TRUE(tile("7")->downloaded()) << "it was complete before the cancel";
+    EXPECT_TRUE(tile("7")->downloaded()) << "it was complete before its cover";
     EXPECT_TRUE(BookPackage("7").isComplete());
 }
 
@@ -154,6 +158,8 @@ TEST_F(Shelf, ACoverThatFailsLeavesTheBookWholeAndNoPartOfItself) {
         EXPECT_TRUE(tile("7")->downloaded());
         EXPECT_TRUE(BookPackage("7").isComplete());
         EXPECT_TRUE(booksFile().contains(R"(downloaded="true")"));
+        // What came of the cover is cleared away on the disk's thread, after the failure has been told.
+        waitFor([&] { return QDir(inStorage("books/7")).entryList({"cover*"}, QDir::Files | QDir::Hidden).isEmpty(); });
         EXPECT_EQ(QDir(inStorage("books/7")).entryList({"cover*"}, QDir::Files | QDir::Hidden), QStringList());
 
         // So that the next download fetches it again.
@@ -162,6 +168,25 @@ TEST_F(Shelf, ACoverThatFailsLeavesTheBookWholeAndNoPartOfItself) {
         QFile::remove(inStorage("pupil/books.xml"));
         signIn();
     }
+}
+
+TEST_F(Shelf, ABookThatIsWholeOpensWhileItsCoverStillTrickles) {
+    using namespace std::chrono_literals;
+    signIn();
+    proxy.trickle("/covers/", 200ms);
+    tapTileButton("7");
+    waitForEndOfTransfer();
+    EXPECT_TRUE(tile("7")->downloaded());
+    EXPECT_TRUE(BookPackage("7").isComplete());
+    EXPECT_TRUE(booksFile().contains(R"(downloaded="true")"));
+
+    tapCover("7");
+    waitFor([] { return !find<BookshelfPopup>() && findButton(TaveloTheme::BOOKSHELF_BUTTON); });
+    // The cover is still on its way, and a failure of the service meanwhile is told as such.
+    proxy.cutShort("authenticate");
+    pressButton(TaveloTheme::BOOKSHELF_BUTTON);
+    waitFor([] { return find<NetworkErrorPopup>() && tile("7"); });
+    EXPECT_TRUE(tile("7")->downloaded());
 }
 
 TEST_F(Shelf, ATransferThatTheDiskCannotTakeGivesItsSpaceBack) {

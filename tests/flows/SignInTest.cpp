@@ -12,7 +12,10 @@
 #include "popups/connection/NetworkErrorPopup.h"
 #include "support/ReadingTest.h"
 #include "theme/TaveloTheme.h"
+#include "view/Spinner.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineEdit>
 
 namespace tavelo::test {
@@ -237,6 +240,54 @@ TEST_F(SignIn, EveryRequestOfTheChainShowsTheLoadingIndicatorWhileItRuns) {
     EXPECT_FALSE(find<BookshelfLoadingPopup>());
 }
 
+TEST_F(SignIn, TheLoadingIndicatorStandsClearOfTheFormOnAPlateOfItsOwn) {
+    // Whether the frame a few pixels around the object shows one colour, and so nothing of what lies behind.
+    const auto standsAlone = [](const DisplayObject* object) {
+        const QImage screen = screenshot();
+        const QRect frame = QRectF(boxOf(object).topLeft() * screen.devicePixelRatio(),
+                                   boxOf(object).size() * screen.devicePixelRatio())
+                                .toAlignedRect()
+                                .adjusted(-4, -4, 4, 4);
+        const QRgb first = screen.pixel(frame.topLeft());
+        for (int x = frame.left(); x <= frame.right(); ++x) {
+            for (const int y : {frame.top(), frame.bottom()}) {
+                if (screen.pixel(x, y) != first)
+                    return false;
+            }
+        }
+        for (int y = frame.top(); y <= frame.bottom(); ++y) {
+            for (const int x : {frame.left(), frame.right()}) {
+                if (screen.pixel(x, y) != first)
+                    return false;
+            }
+        }
+        return true;
+    };
+
+    for (const QString theme : {"orange", "green"}) {
+        for (const QString language : {"al", "en"}) {
+            start(theme, language);
+            proxy.restore();
+            proxy.hold("authenticate");
+            proxy.hold("usertype");
+            submit("pupil", "pupil123");
+            for (const QString step : {"authenticate", "usertype"}) {
+                waitFor([this] { return proxy.isHolding(); });
+                advance(A_WHILE);
+                const auto* indicator = find<BookshelfLoadingPopup>();
+                ASSERT_TRUE(indicator) << qPrintable(step);
+                EXPECT_EQ(bool(find<LoginPopup>()), step == "authenticate");
+                for (const Label* line : findAll<Label>(indicator))
+                    EXPECT_TRUE(standsAlone(line)) << qPrintable(theme + ' ' + language + ' ' + step);
+                for (const Spinner* spinner : findAll<Spinner>(indicator))
+                    EXPECT_TRUE(standsAlone(spinner)) << qPrintable(theme + ' ' + language + ' ' + step);
+                proxy.release(step);
+            }
+            waitFor([] { return tile("7"); });
+        }
+    }
+}
+
 TEST_F(SignIn, AFailedStepShowsTheNetworkMessageAndLeavesAShelfThatWorks) {
     proxy.cutShort("index");
     submit("pupil", "pupil123");
@@ -359,6 +410,59 @@ TEST_F(BackFromABook, ASilentSignInThatDoesNotReachTheServiceShowsTheOfflineShel
         EXPECT_TRUE(findLabel("Endrit Gjoka"));
         pressButton("OK");
     }
+}
+
+TEST_F(BackFromABook, TheShelfsCloseLeadsBackToTheBookWhileAnyStepOfTheSignInWaits) {
+    const QString drawings = inStorage("pupil/7/data/drawings.dat");
+    const auto strokes = [&] {
+        qsizetype count = 0;
+        for (const QJsonValue page : QJsonDocument::fromJson(readFile(drawings)).array())
+            count += page["lines"].toArray().size();
+        return count;
+    };
+    const auto expectTheBook = [this](const QString& step) {
+        EXPECT_FALSE(find<BookshelfPopup>()) << qPrintable(step);
+        EXPECT_FALSE(find<BookshelfLoadingPopup>()) << qPrintable(step);
+        EXPECT_TRUE(findButton(TaveloTheme::BOOKSHELF_BUTTON)) << qPrintable(step);
+        EXPECT_FALSE(desktop.exitStatus) << qPrintable(step);
+    };
+    openBook("7");
+
+    for (const QString step : {"^/$", "authenticate", "usertype", "profile", "index"}) {
+        proxy.restore();
+        proxy.hold(step);
+        pressButton(TaveloTheme::BOOKSHELF_BUTTON);
+        waitFor([this] { return proxy.isHolding(); });
+        EXPECT_TRUE(find<BookshelfLoadingPopup>()) << qPrintable(step);
+        pressButton("Exit");
+        ASSERT_FALSE(find<BookshelfPopup>()) << qPrintable(step);
+        expectTheBook(step);
+        // What the service still sends for the shelf that was left shows nothing over the book.
+        proxy.restore();
+        advance(A_WHILE);
+        expectTheBook(step);
+        EXPECT_FALSE(find<NetworkErrorPopup>()) << qPrintable(step);
+        EXPECT_FALSE(find<InvalidLoginPopup>()) << qPrintable(step);
+    }
+
+    choosePen(TaveloTheme::PEN_FREE_BUTTON2);
+    drag(onPage(Side::Left, 0.2, 0.7), onPage(Side::Left, 0.6, 0.7));
+    goToShelf();
+    EXPECT_EQ(strokes(), 1) << "the book saved its stroke as it was left";
+    EXPECT_TRUE(findLabel("Endrit Gjoka"));
+    EXPECT_FALSE(find<NetworkErrorPopup>());
+
+    // Without a connection the shelf holds what was downloaded, and a later sign-in from the form goes all the way.
+    openBook("7");
+    proxy.answer("^/$", "", 503);
+    goToShelf();
+    EXPECT_TRUE(tile("7")->downloaded());
+    EXPECT_TRUE(findLabel("Endrit Gjoka"));
+    proxy.restore();
+    logOut();
+    signIn("pupil");
+    EXPECT_TRUE(tile("7")->downloaded());
+    EXPECT_TRUE(findLabel("Endrit Gjoka"));
 }
 
 TEST_F(SignIn, LinksOpenInTheBrowserAndExitQuits) {

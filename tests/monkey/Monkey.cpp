@@ -254,11 +254,13 @@ void Monkey::run() {
     if (HasFatalFailure())
         return;
     resizeTo({1280, 800});
-    // The sample library shows a banner after the sign-in, and the shelf comes once it is closed.
+    // The sample library shows a banner after the sign-in, and the shelf comes once it is closed. The loading indicator
+    // that stands over the form goes with it.
     submit("teacher", Publisher::passwordOf("teacher"));
     waitFor([this] {
         const Control* popup = popupInFront();
-        return find<BookThumbnail>() || (popup && !qobject_cast<const LoginPopup*>(popup));
+        return find<BookThumbnail>() ||
+               (popup && !qobject_cast<const LoginPopup*>(popup) && !qobject_cast<const BookshelfLoadingPopup*>(popup));
     });
     closeWhatIsOpen();
     waitFor([] { return find<BookThumbnail>(); });

@@ -1,8 +1,11 @@
 #include "support/ShelfTest.h"
 
+#include "events/TaveloEvent.h"
 #include "platform/kit/TextInput.h"
 #include "popups/connection/BookDownloadUpdateProgressPopup.h"
+#include "popups/connection/BookshelfPopup.h"
 #include "popups/connection/LoginPopup.h"
+#include "popups/connection/NetworkErrorPopup.h"
 #include "theme/TaveloTheme.h"
 
 namespace tavelo::test {
@@ -49,8 +52,17 @@ void ShelfTest::tapCover(const QString& id) const {
 }
 
 void ShelfTest::transfer(const QString& id) {
+    // A download goes on with its cover once the book is whole.
+    QObject listening;
+    bool isCoverOnItsWay = false;
+    TaveloConnection& connection = find<BookshelfPopup>()->connection;
+    connection.addEventListener(TaveloEvent::NET_BOOK_COMPLETE, &listening, [&] { isCoverOnItsWay = true; });
+    for (const EventType end : {TaveloEvent::NET_COVER_DOWNLOADED, TaveloEvent::NET_COVER_FAILED})
+        connection.addEventListener(end, &listening, [&] { isCoverOnItsWay = false; });
+
     tapTileButton(id);
     waitForEndOfTransfer();
+    waitFor([&] { return !isCoverOnItsWay || find<NetworkErrorPopup>(); });
 }
 
 void ShelfTest::waitForEndOfTransfer() {

@@ -24,7 +24,7 @@ protected:
     /// Taps whichever of the download, update and delete buttons lies on top.
     void tapTileButton(const QString& id) const;
     void tapCover(const QString& id) const;
-    /// Taps the tile's button, and waits for the end of the transfer.
+    /// Taps the tile's button, and waits for the end of the transfer and of the cover that follows a download.
     void transfer(const QString& id);
     void waitForEndOfTransfer();
 };

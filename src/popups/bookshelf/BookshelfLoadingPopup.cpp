@@ -6,12 +6,19 @@
 #include "view/Spinner.h"
 
 namespace tavelo {
+namespace {
+
+constexpr qreal SCALE = TaveloTheme::scale;
+
+} // namespace
 
 BookshelfLoadingPopup::BookshelfLoadingPopup() {
-    add<Spinner>(Anchors::center());
-    auto* centre = add<Control>(StyleName(), Anchors::center());
-    add<Label>(TaveloTheme::POPUP_TITLE_LABEL, Anchors{.top = nextTo(centre, 200 * TaveloTheme::scale), .centerX = 0})
-        ->setText(Localization::getWord("connection_loading_bookshelf"));
+    auto* plate = add<LayoutGroup>(StyleName(), Anchors::center());
+    plate->setBackground(TaveloTheme::instance()->textures().netConnectionErrorBgSkinTexture);
+    plate->setPadding(60 * SCALE);
+    plate->setLayout(VerticalLayout{.gap = 50 * SCALE, .horizontalAlign = Align::Center});
+    plate->add<Spinner>(Anchors{});
+    plate->add<Label>(TaveloTheme::POPUP_TITLE_LABEL)->setText(Localization::getWord("connection_loading_bookshelf"));
 }
 
 } // namespace tavelo

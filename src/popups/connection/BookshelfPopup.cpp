@@ -4,7 +4,6 @@
 #include "events/TaveloEvent.h"
 #include "platform/kit/Label.h"
 #include "platform/system/Runtime.h"
-#include "platform/system/Trace.h"
 #include "popups/bookshelf/BookshelfScrollContainer.h"
 #include "popups/bookshelf/BookshelfTitleBar.h"
 #include "popups/bookshelf/BookshelfUserMenu.h"
@@ -28,10 +27,13 @@ BookshelfPopup::BookshelfPopup()
     : connection(Global::settings.host, Global::settings.connectionCheckSilence, Global::settings.maxListedBooks),
       _networkErrorPopup(make<NetworkErrorPopup>()) {
     addTileArea();
+    // Above the tiles, and below the title bar.
+    auto* waitingArea =
+        add<LayoutGroup>(StyleName(), Anchors{.top = TITLE_BAR_HEIGHT, .left = 0, .right = 0, .bottom = 0});
     addTop();
     _networkErrorPopup->setOkText(Localization::getWord("code_right_no_connection_button"));
 
-    _signIn = std::make_unique<SignInChain>(*this, connection);
+    _signIn = std::make_unique<SignInChain>(*this, *waitingArea, connection);
     _books = std::make_unique<ShelfBooks>(*this, *_container, connection);
     connect(_signIn.get(), &SignInChain::userNameChanged, _userLabel, &Label::setText);
     connect(_signIn.get(), &SignInChain::userTypeKnown, this, [this](const QString& type) {
@@ -51,6 +53,7 @@ BookshelfPopup::BookshelfPopup()
     connection.addEventListener(TaveloEvent::NET_SECURITY_ERROR, this, &BookshelfPopup::onNetworkError);
     connection.addEventListener(TaveloEvent::NET_DISK_ERROR, this, &BookshelfPopup::onNetworkError);
     addEventListener(Event::ADDED_TO_STAGE, this, &BookshelfPopup::onAddedToStage);
+    addEventListener(Event::REMOVED_FROM_STAGE, _signIn.get(), &SignInChain::stop);
 }
 
 BookshelfPopup::~BookshelfPopup() = default;
@@ -123,11 +126,6 @@ void BookshelfPopup::onPageCount(const TaveloEvent& event) {
 }
 
 void BookshelfPopup::onNetworkError(const TaveloEvent& event) {
-    // The book is whole and opens; only its picture on the offline shelf is missing.
-    if (_books->takeCoverFailure()) {
-        qCDebug(trace) << "A book's cover could not be fetched";
-        return _books->endTransfer();
-    }
     // A full disk is no matter of the connection, and trying again does not help until space is freed.
     _networkErrorPopup->setText(Localization::getWord(event.type() == TaveloEvent::NET_DISK_ERROR
                                                           ? "connection_download_no_space"

@@ -62,10 +62,6 @@ ShelfBooks::ShelfBooks(DisplayObject& shelf, BookshelfScrollContainer& container
 
     connection.addEventListener(TaveloEvent::NET_BOOK_PROGRESS, this, &ShelfBooks::onProgress);
     connection.addEventListener(TaveloEvent::NET_BOOK_COMPLETE, this, &ShelfBooks::onBookComplete);
-    connection.addEventListener(TaveloEvent::NET_COVER_DOWNLOADED, this, [this] {
-        _isFetchingCover = false;
-        endTransfer();
-    });
     connection.addEventListener(TaveloEvent::NET_BOOK_UPDATE_COMPLETE, this, &ShelfBooks::onUpdateComplete);
 }
 
@@ -139,8 +135,6 @@ void ShelfBooks::onUpdate(const TaveloEvent& event) {
 }
 
 void ShelfBooks::showProgress(const Book& book, const QString& messageWord) {
-    // A new transfer replaces a cover that is still on its way.
-    _isFetchingCover = false;
     _progressPopup->setMessageText(Localization::getWord(messageWord));
     _progressPopup->setInfo(book);
     PopUpManager::addPopUp(_progressPopup, TaveloTheme::LOGIN_POPUP_OVERLAY_FACTORY);
@@ -159,7 +153,8 @@ void ShelfBooks::onBookComplete() {
         return dispatchEvent(TaveloEvent(TaveloEvent::NET_DISK_ERROR));
     }
     if (traceFailure(LIST_NOT_STORED, setDownloaded(book.id, true))) {
-        _isFetchingCover = true;
+        // The book opens without its cover, which only the offline shelf needs, and may come slowly or not at all.
+        _progressPopup->removeFromParentWithAnimation();
         _connection.downloadAndSaveBookCover(QUrl(book.small_photo_url), book.id);
     } else {
         dispatchEvent(TaveloEvent(TaveloEvent::NET_DISK_ERROR));

@@ -34,9 +34,6 @@ public:
 
     /// Closes the progress popup, and cancels the transfer if that is still running.
     void endTransfer();
-    /// Whether the failure that has just been heard is that of the cover of a book that is whole, which the failure
-    /// then does not concern. Asked once for each failure.
-    bool takeCoverFailure() { return std::exchange(_isFetchingCover, false); }
     /// How much of a damaged package can still be read.
     enum class Damage { WholeBook, SomePages };
     /// Takes the marker of a damaged package, so that its next download fetches it whole instead of marking the same
@@ -66,7 +63,6 @@ private:
     TaveloConnection& _connection;
     std::optional<BooksFile> _booksFile;
     QString _idToDelete;
-    bool _isFetchingCover = false;
 
     BookInformationPopup* _informationPopup;
     BookDownloadUpdateProgressPopup* _progressPopup;

@@ -16,8 +16,8 @@
 
 namespace tavelo {
 
-SignInChain::SignInChain(DisplayObject& shelf, TaveloConnection& connection)
-    : _shelf(shelf), _connection(connection), _loginPopup(shelf.make<LoginPopup>()),
+SignInChain::SignInChain(DisplayObject& shelf, DisplayObject& waitingArea, TaveloConnection& connection)
+    : _shelf(shelf), _waitingArea(waitingArea), _connection(connection), _loginPopup(shelf.make<LoginPopup>()),
       _invalidLoginPopup(shelf.make<InvalidLoginPopup>()), _banner(shelf.make<ExplanationsAdsPopup>()) {
     _invalidLoginPopup->setText(Localization::getWord("connection_login_invalid_message"));
     _invalidLoginPopup->setOkText(Localization::getWord("code_right_no_connection_button"));
@@ -44,6 +44,15 @@ void SignInChain::start(Manner manner) {
     checkConnection();
 }
 
+void SignInChain::stop() {
+    // The indicator stands for a step that waits. Its answer would come over the book, for a shelf that is not there.
+    if (_loadingIndicator)
+        _connection.cancelRequest();
+    _isSigningIn = false;
+    _isCheckingBeforeSignIn = false;
+    removeLoadingIndicator();
+}
+
 void SignInChain::logout() {
     _isSigningIn = false;
     _current = {};
@@ -55,12 +64,15 @@ void SignInChain::showLoadingIndicator() {
     // A user who has gone back to the book in the meantime is not held up.
     if (_loadingIndicator || !_shelf.stage())
         return;
-    _loadingIndicator = _shelf.make<BookshelfLoadingPopup>();
     // The form steps back behind it, or their texts would run into each other.
-    if (_loginPopup->stage())
+    if (_loginPopup->stage()) {
+        _loadingIndicator = _shelf.make<BookshelfLoadingPopup>();
         PopUpManager::addPopUp(_loadingIndicator, TaveloTheme::LOGIN_POPUP_OVERLAY_FACTORY);
-    else
-        PopUpManager::addPopUp(_loadingIndicator);
+        return;
+    }
+    // Not modal: a user who came from a book can always go back to it, however long the service takes.
+    _loadingIndicator = _waitingArea.add<BookshelfLoadingPopup>();
+    _loadingIndicator->setAnchors(Anchors::fill());
 }
 
 void SignInChain::removeLoadingIndicator() {
@@ -132,6 +144,9 @@ void SignInChain::onStoredCredentials(const std::optional<Credentials>& stored) 
 
 void SignInChain::onAuthenticated() {
     _isSigningIn = false;
+    // The indicator goes with the form that it stood over, and the next one stands on the shelf.
+    if (_loginPopup->stage())
+        removeLoadingIndicator();
     _loginPopup->removeFromParent();
     if (_manner == Manner::Silently) {
         requestUserType();

@@ -1,6 +1,7 @@
 // The shelf's way from the connection check to the list of books: the sign-in (by form, silently or offline), the
 // banner, the user's type and name. Each step is started by the result of the one before, and a failure ends the chain.
-// While a step waits for the service, the loading indicator says so.
+// While a step waits for the service, the loading indicator says so: over the form while that is up, and otherwise
+// under the shelf's title bar, whose buttons stay within reach.
 #pragma once
 
 #include "filesystem/ShelfFiles.h"
@@ -26,10 +27,12 @@ public:
     /// `Silently` is for the user who is signed in already, and shows neither the form nor the banner.
     enum class Manner { ByForm, Silently };
 
-    /// `shelf` owns the popups.
-    SignInChain(DisplayObject& shelf, TaveloConnection& connection);
+    /// `shelf` owns the popups. `waitingArea` is where the indicator stands while the form is not shown.
+    SignInChain(DisplayObject& shelf, DisplayObject& waitingArea, TaveloConnection& connection);
 
     void start(Manner manner);
+    /// For a shelf that has been left: what a step still waits for is not heard of, and the next start begins anew.
+    void stop();
     void logout();
     void removeLoadingIndicator();
 
@@ -65,6 +68,7 @@ private:
     void showLoadingIndicator();
 
     DisplayObject& _shelf;
+    DisplayObject& _waitingArea;
     TaveloConnection& _connection;
     Manner _manner = Manner::ByForm;
     bool _hasInternetConnection = false;
