@@ -367,11 +367,8 @@ TEST_F(Shelf, ASecondStartDuringAnUpdateCallsTheFirstToTheFrontAndLeavesItsFiles
     // As a write of the first copy stands while it is under way.
     QFile writing(folders.config + "/TAVELO_OPTIONS.json..tmp-Ab3dE6");
     ASSERT_TRUE(writing.open(QIODevice::WriteOnly));
-    Window::current().showMinimized();
     QWidget other;
-    other.show();
-    other.activateWindow();
-    waitFor([] { return !Window::current().isActiveWindow(); });
+    turnAwayFromTheReader(other);
 
     RecordingDesktop secondDesktop;
     const Tavelo second({settings(), folders, secondDesktop, WINDOW_OPTIONS});
@@ -413,11 +410,8 @@ TEST_F(Shelf, OneStorageFolderRunsOneCopyWhateverItsConfigFolders) {
         QDir().mkpath(folders.storage);
         QFile writing(inStorage("pupil..tmp-Ab3dE6"));
         ASSERT_TRUE(writing.open(QIODevice::WriteOnly));
-        Window::current().showMinimized();
         QWidget other;
-        other.show();
-        other.activateWindow();
-        waitFor([] { return !Window::current().isActiveWindow(); });
+        turnAwayFromTheReader(other);
 
         RecordingDesktop secondDesktop;
         Folders secondFolders = folders;

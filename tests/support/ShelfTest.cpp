@@ -8,6 +8,8 @@
 #include "popups/connection/NetworkErrorPopup.h"
 #include "theme/TaveloTheme.h"
 
+#include <QWidget>
+
 namespace tavelo::test {
 
 void ShelfTest::submit(const QString& user, const QString& password) {
@@ -63,6 +65,13 @@ void ShelfTest::transfer(const QString& id) {
     tapTileButton(id);
     waitForEndOfTransfer();
     waitFor([&] { return !isCoverOnItsWay || find<NetworkErrorPopup>(); });
+}
+
+void ShelfTest::turnAwayFromTheReader(QWidget& other) {
+    Window::current().showMinimized();
+    other.show();
+    other.activateWindow();
+    waitFor([] { return !Window::current().isActiveWindow(); });
 }
 
 void ShelfTest::waitForEndOfTransfer() {

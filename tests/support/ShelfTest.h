@@ -4,6 +4,8 @@
 #include "popups/bookshelf/BookThumbnail.h"
 #include "support/ApplicationTest.h"
 
+class QWidget;
+
 namespace tavelo::test {
 
 class ShelfTest : public ApplicationTest {
@@ -27,6 +29,9 @@ protected:
     /// Taps the tile's button, and waits for the end of the transfer and of the cover that follows a download.
     void transfer(const QString& id);
     void waitForEndOfTransfer();
+    /// Minimizes the reader behind `other`, as a user does who has turned to something else, so that a later start can
+    /// be seen calling it back.
+    static void turnAwayFromTheReader(QWidget& other);
 };
 
 } // namespace tavelo::test
