@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace tavelo {
 
 void PaintCache::draw(QPainter* painter) {
@@ -37,8 +39,22 @@ void PaintCache::prepare() {
     _picture.setDevicePixelRatio(1);
 }
 
+void PaintCache::hold(bool held) {
+    _isHeld = held;
+    if (!held && std::exchange(_isStale, false)) {
+        drop();
+        // Qt keeps a picture of the item of its own, which only this lets go.
+        updateBoundingRect();
+        update();
+    }
+}
+
 void PaintCache::sourceChanged(ChangeFlags flags) {
-    if (flags)
+    if (!flags)
+        return;
+    if (_isHeld && !_picture.isNull())
+        _isStale = true;
+    else
         drop();
 }
 

@@ -18,6 +18,9 @@ public:
     bool isPrepared() const { return !_picture.isNull(); }
     /// Lets the picture go, for an item that is not going to be shown for a while.
     void drop() { _picture = {}; }
+    /// While held, a change inside the item keeps the picture as it was, and is shown once the hold ends: for the
+    /// short while of a move, whose frames would otherwise each paint the parts that changed.
+    void hold(bool held);
 
 protected:
     void draw(QPainter* painter) override;
@@ -25,6 +28,9 @@ protected:
 
 private:
     QPixmap _picture;
+    bool _isHeld = false;
+    /// Something changed while the picture was held.
+    bool _isStale = false;
     /// Of the picture's corner, in the item's coordinates.
     QPoint _offset;
     /// Device pixels to a unit of the item's coordinates in the picture.

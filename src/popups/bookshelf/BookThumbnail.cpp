@@ -105,6 +105,10 @@ bool BookThumbnail::preparePicture() {
     return true;
 }
 
+void BookThumbnail::holdPicture(bool held) {
+    _paintCache->hold(held);
+}
+
 bool BookThumbnail::hasCover() const {
     return bool(_cover->source());
 }

@@ -39,6 +39,8 @@ public:
     void setCoverWanted(bool wanted);
     /// Paints the picture that the tile is shown from while it moves, unless it has one. It gives whether it had to.
     bool preparePicture();
+    /// While the shelf turns, a cover that comes or any other change shows only once the turn has ended.
+    void holdPicture(bool held);
     /// Whether the cover has come, and is held.
     bool hasCover() const;
 

@@ -23,11 +23,15 @@ BookshelfScrollContainer::BookshelfScrollContainer(Anchors anchors) : ScrollCont
     setLayout(TileLayout{.gap = GAP});
     setDirections(Qt::Horizontal);
     setSnapToPages(true);
+    // The covers of the next page may still be coming as it turns into view: painting each tile anew as its cover
+    // comes would cost the turn its frames.
     addEventListener(SCROLL_START, this, [this] {
         setTouchable(false);
         _preparing.stop();
+        holdPictures(true);
     });
     addEventListener(SCROLL_COMPLETE, this, [this] {
+        holdPictures(false);
         updatePageCounter();
         setTouchable(true);
         showPagesNearView();
@@ -99,6 +103,14 @@ void BookshelfScrollContainer::showPagesNearView() {
         tile->setCoverWanted(isNear);
     }
     _preparing.start();
+}
+
+void BookshelfScrollContainer::holdPictures(bool held) {
+    // Every tile lets go, so that none stays held that was hidden meanwhile.
+    for (BookThumbnail* tile : std::as_const(_tiles)) {
+        if (tile->isVisible() || !held)
+            tile->holdPicture(held);
+    }
 }
 
 void BookshelfScrollContainer::preparePictures() {

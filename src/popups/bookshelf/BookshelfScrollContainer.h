@@ -45,6 +45,7 @@ protected:
 private:
     void report(int currentPage, int totalPages);
     void showPagesNearView();
+    void holdPictures(bool held);
     void preparePictures();
 
     QList<BookThumbnail*> _tiles;

@@ -164,6 +164,21 @@ TEST_F(Painting, APaintCacheShowsAMovingGroupSharpWithoutPaintingItsPartsAndFoll
     settle();
     EXPECT_EQ(part->paintings, 2);
     EXPECT_EQ(colourAt({50, 20}), QColor(Qt::red));
+
+    // Held while it moves, a change waits for the end of the move.
+    auto* cache = static_cast<PaintCache*>(group->graphicsEffect());
+    cache->hold(true);
+    part->setSkin(Texture::fromColor({100, 40}, Qt::blue));
+    for (int step = 1; step <= 3; ++step) {
+        group->setPos(step * 10, 0);
+        settle();
+    }
+    EXPECT_EQ(part->paintings, 2);
+    EXPECT_EQ(colourAt({50, 20}), QColor(Qt::red));
+    cache->hold(false);
+    settle();
+    EXPECT_EQ(part->paintings, 3);
+    EXPECT_EQ(colourAt({50, 20}), QColor(Qt::blue));
 }
 
 } // namespace
